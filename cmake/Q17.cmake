@@ -1,0 +1,106 @@
+# Build rules shared by every folder: warnings, test registration, the
+# Win32 program and module shapes.
+include(GoogleTest)
+
+add_compile_options(-Wall -Wextra -Werror)
+
+if(WIN32)
+  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+                          _WIN32_WINNT=0x0601 WINVER=0x0601)
+  add_link_options(-static -static-libgcc -static-libstdc++)
+  if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    message(FATAL_ERROR "The win32 build runs its tests under Wine: configure with the win32 preset")
+  endif()
+  # GoogleTest from the sources Debian ships; no download.
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+else()
+  find_package(GTest REQUIRED)
+  find_package(benchmark QUIET)
+endif()
+
+option(Q17_FUZZ "Build the libFuzzer targets (clang)" OFF)
+
+# q17_test(NAME SOURCES... LIBS... [PROPERTIES...] [BOTH_LOCALES]): a
+# GoogleTest executable whose cases are discovered at test time (under Wine
+# for the win32 build). BOTH_LOCALES runs every case twice, under a Japanese
+# (ANSI code page 932) and a Latin (1252) locale.
+function(q17_test name)
+  cmake_parse_arguments(T "BOTH_LOCALES" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  if(T_BOTH_LOCALES)
+    foreach(locale ja_JP.UTF-8 C.UTF-8)
+      string(REGEX REPLACE "[._-].*" "" tag ${locale})
+      gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 180
+                           TEST_SUFFIX ".${tag}" TEST_LIST ${name}_${tag}_TESTS
+                           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                           PROPERTIES ENVIRONMENT "LANG=${locale};LC_ALL=${locale}" ${T_PROPERTIES})
+    endforeach()
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 180
+                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                         PROPERTIES ${T_PROPERTIES})
+  endif()
+endfunction()
+
+# q17_fuzz_target(NAME SOURCES... LIBS...): a libFuzzer target, built only
+# with -DQ17_FUZZ=ON (the fuzz preset).
+function(q17_fuzz_target name)
+  if(NOT Q17_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
+# q17_benchmark(NAME SOURCES... LIBS...): a Google Benchmark executable
+# (native only; skipped when the library is missing).
+function(q17_benchmark name)
+  if(WIN32 OR NOT benchmark_FOUND)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+endfunction()
+
+# q17_program(NAME OUTPUT_NAME SOURCES...): a Windows GUI program with the
+# common manifest and a version resource.
+function(q17_program name)
+  cmake_parse_arguments(P "" "OUTPUT_NAME;DESCRIPTION" "SOURCES;LIBS" ${ARGN})
+  q17_version_resource(${name} "${P_OUTPUT_NAME}.exe" "${P_DESCRIPTION}" 1)
+  add_executable(${name} WIN32 ${P_SOURCES} ${CMAKE_CURRENT_BINARY_DIR}/${name}_version.rc)
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${P_OUTPUT_NAME})
+  target_link_options(${name} PRIVATE -municode)
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+endfunction()
+
+# q17_module(NAME OUTPUT_NAME DEF SOURCES...): a plug-in DLL with the
+# extension ".q17", exporting only what its .def file lists, undecorated.
+function(q17_module name)
+  cmake_parse_arguments(M "" "OUTPUT_NAME;DEF;DESCRIPTION" "SOURCES;LIBS" ${ARGN})
+  q17_version_resource(${name} "${M_OUTPUT_NAME}.q17" "${M_DESCRIPTION}" 2)
+  add_library(${name} SHARED ${M_SOURCES} ${M_DEF} ${CMAKE_CURRENT_BINARY_DIR}/${name}_version.rc)
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${M_OUTPUT_NAME} PREFIX "" SUFFIX ".q17")
+  target_link_options(${name} PRIVATE -Wl,--kill-at)
+  target_link_libraries(${name} PRIVATE ${M_LIBS})
+endfunction()
+
+# One version for every binary, from project().
+function(q17_version_resource name file description filetype)
+  set(Q17_FILE_NAME "${file}")
+  set(Q17_FILE_DESCRIPTION "${description}")
+  set(Q17_FILE_TYPE ${filetype})
+  set(Q17_IS_PROGRAM 0)
+  if(filetype EQUAL 1)
+    set(Q17_IS_PROGRAM 1)
+  endif()
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in
+                 ${CMAKE_CURRENT_BINARY_DIR}/${name}_version.rc @ONLY)
+endfunction()

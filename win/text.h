@@ -1,0 +1,17 @@
+// Conversions between the UI's UTF-16 text and Shift_JIS bytes. Always code
+// page 932, never the system's ANSI code page, so that the tools behave on
+// any Windows locale as on Japanese Windows.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace q17::win {
+
+// UTF-16 to code page 932; a character that has no Shift_JIS form is dropped.
+std::string ToCp932(std::wstring_view text);
+
+// Code page 932 to UTF-16.
+std::wstring FromCp932(std::string_view bytes);
+
+} // namespace q17::win

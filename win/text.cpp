@@ -15,15 +15,17 @@ constexpr UINT kShiftJis = 932;
 std::string CharToCp932(std::wstring_view ch) {
     char out[8];
     BOOL defaulted = FALSE;
-    int n = WideCharToMultiByte(kShiftJis, WC_NO_BEST_FIT_CHARS, ch.data(), static_cast<int>(ch.size()), out,
-                                sizeof out, nullptr, &defaulted);
+    int n = WideCharToMultiByte(kShiftJis, WC_NO_BEST_FIT_CHARS, ch.data(),
+                                static_cast<int>(ch.size()), out, sizeof out, nullptr, &defaulted);
     if (n <= 0 || defaulted) {
         return {};
     }
     return std::string(out, static_cast<size_t>(n));
 }
 
-bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsHighSurrogate(wchar_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
 
 } // namespace
 
@@ -42,12 +44,12 @@ std::wstring FromCp932(std::string_view bytes) {
     if (bytes.empty()) {
         return {};
     }
-    int n = MultiByteToWideChar(kShiftJis, 0, bytes.data(), static_cast<int>(bytes.size()),
-                                nullptr, 0);
+    int n =
+        MultiByteToWideChar(kShiftJis, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
     std::wstring out(static_cast<size_t>(n > 0 ? n : 0), L'\0');
     if (n > 0) {
-        MultiByteToWideChar(kShiftJis, 0, bytes.data(), static_cast<int>(bytes.size()),
-                            out.data(), n);
+        MultiByteToWideChar(kShiftJis, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(),
+                            n);
     }
     return out;
 }

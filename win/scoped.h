@@ -1,0 +1,35 @@
+// Scoped changes of system-wide state, put back when the scope ends.
+#pragma once
+
+#include <windows.h>
+
+namespace q17::win {
+
+// Raises the system timer resolution to 1 ms, so that Sleep and timers keep
+// their milliseconds instead of Windows' 15.6 ms tick.
+class TimerResolution1ms {
+  public:
+    TimerResolution1ms();
+    ~TimerResolution1ms();
+    TimerResolution1ms(const TimerResolution1ms&) = delete;
+    TimerResolution1ms& operator=(const TimerResolution1ms&) = delete;
+
+  private:
+    bool raised_;
+};
+
+// Sets the foreground-lock timeout to 0, so that SetForegroundWindow works
+// from a program that is not in front, and puts the saved value back.
+class ForegroundLockZero {
+  public:
+    ForegroundLockZero();
+    ~ForegroundLockZero();
+    ForegroundLockZero(const ForegroundLockZero&) = delete;
+    ForegroundLockZero& operator=(const ForegroundLockZero&) = delete;
+
+  private:
+    DWORD saved_ = 0;
+    bool known_;
+};
+
+} // namespace q17::win

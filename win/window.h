@@ -1,0 +1,37 @@
+// A top-level or child window owned by a C++ object: `this` travels through
+// CreateWindowEx's lpParam and every message reaches the virtual OnMessage.
+#pragma once
+
+#include <windows.h>
+
+namespace q17::win {
+
+class Window {
+  public:
+    Window() = default;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    virtual ~Window();
+
+    HWND hwnd() const { return hwnd_; }
+
+  protected:
+    // Registers the class on first use (arrow cursor, no icon unless given).
+    static void RegisterClassOnce(const wchar_t* className, HBRUSH background, UINT style = 0,
+                                  HICON icon = nullptr);
+
+    // Creates the window of a class registered with RegisterClassOnce.
+    HWND CreateWindowObject(DWORD exStyle, const wchar_t* className, const wchar_t* title,
+                            DWORD style, int x, int y, int width, int height, HWND parent,
+                            HMENU menu = nullptr);
+
+    // Handles one message; the default is DefWindowProc.
+    virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  private:
+    static LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND hwnd_ = nullptr;
+};
+
+} // namespace q17::win

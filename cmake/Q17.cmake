@@ -46,6 +46,14 @@ function(q17_test name)
   endif()
 endfunction()
 
+# q17_core_test(NAME ...): a unit test of the portable core, same arguments
+# as q17_test; built and run natively only.
+function(q17_core_test name)
+  if(NOT WIN32)
+    q17_test(${name} ${ARGN})
+  endif()
+endfunction()
+
 # q17_fuzz_target(NAME SOURCES... LIBS...): a libFuzzer target, built only
 # with -DQ17_FUZZ=ON (the fuzz preset).
 function(q17_fuzz_target name)

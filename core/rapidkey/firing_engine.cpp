@@ -1,0 +1,109 @@
+// Timeline of presses, repeats, releases and rapid-fire gaps.
+#include "core/rapidkey/firing_engine.h"
+
+#include <algorithm>
+
+namespace q17::rapidkey {
+
+void FiringEngine::PostKeys(std::uint32_t message, std::uint32_t flags) {
+    std::size_t count = std::min(keys_.KeyCodes.size(), kMaxKeys);
+    for (std::size_t i = 0; i < count; ++i) {
+        host_.PostKey(message, keys_.KeyCodes[i], flags | keys_.KeyBits[i]);
+        host_.Sleep(flags == kFirstDownFlags ? keys_.KeyWait : 0);
+    }
+}
+
+void FiringEngine::PressKeys() {
+    MarkBusy(true);
+    PostKeys(kWmKeyDown, kFirstDownFlags);
+    Arm(HoldTimer, holdTime_);
+    if (holdTime_ > kRepeatThresholdMs) {
+        Arm(RepeatTimer, kRepeatPeriodMs);
+    }
+}
+
+void FiringEngine::StartSingle(std::int32_t ms) {
+    rapidRunning_ = false;
+    holdTime_ = ms;
+    PressKeys();
+}
+
+void FiringEngine::StartRapid(std::int32_t intervalMs) {
+    rapidRunning_ = true;
+    holdTime_ = 3 * (intervalMs / 4);
+    PressKeys();
+}
+
+void FiringEngine::StopRapid() {
+    rapidRunning_ = false;
+    Kill(RepeatTimer);
+    Kill(GapTimer);
+    MarkBusy(AnyArmed());
+}
+
+void FiringEngine::StopTimers() {
+    Kill(HoldTimer);
+    Kill(RepeatTimer);
+    Kill(GapTimer);
+    MarkBusy(false);
+}
+
+void FiringEngine::ReleaseAllKeys() {
+    PostKeys(kWmKeyUp, kReleaseFlags);
+}
+
+void FiringEngine::OnTimer(int id) {
+    switch (id) {
+    case HoldTimer:
+        EndPress();
+        break;
+    case RepeatTimer:
+        PostKeys(kWmKeyDown, kRepeatFlags);
+        break;
+    case GapTimer:
+        NextPress();
+        break;
+    default:
+        break;
+    }
+    MarkBusy(AnyArmed());
+}
+
+void FiringEngine::EndPress() {
+    Kill(RepeatTimer);
+    Kill(HoldTimer);
+    PostKeys(kWmKeyUp, kReleaseFlags);
+    if (rapidRunning_) {
+        Arm(GapTimer, kGapPeriodMs);
+    } else {
+        host_.PressEnded();
+    }
+}
+
+void FiringEngine::NextPress() {
+    Kill(GapTimer);
+    PressKeys();
+}
+
+void FiringEngine::Arm(int id, std::int32_t periodMs) {
+    armed_[id] = true;
+    host_.SetTimer(id, std::max(periodMs, kMinTimerPeriodMs));
+}
+
+void FiringEngine::Kill(int id) {
+    host_.KillTimer(id);
+    armed_[id] = false;
+}
+
+bool FiringEngine::AnyArmed() const {
+    return armed_[HoldTimer] || armed_[RepeatTimer] || armed_[GapTimer];
+}
+
+void FiringEngine::MarkBusy(bool busy) {
+    if (busy != busy_) {
+        busy_ = busy;
+        host_.SetBusy(busy);
+    }
+}
+
+} // namespace q17::rapidkey

@@ -1,0 +1,80 @@
+// The key firing engine: presses the whole current key set in the host's
+// window, holds it with auto-repeats, releases it, and in rapid-fire mode
+// starts over after a short gap. Driven by three timers of the bar window.
+#pragma once
+
+#include "core/rapidkey/key_set.h"
+
+#include <cstdint>
+
+namespace q17::rapidkey {
+
+constexpr std::uint32_t kWmKeyDown = 0x0100;
+constexpr std::uint32_t kWmKeyUp = 0x0101;
+
+// lParam flags of the three kinds of key message (repeat count 1).
+constexpr std::uint32_t kFirstDownFlags = 0x00000001;
+constexpr std::uint32_t kRepeatFlags = 0x40000001;
+constexpr std::uint32_t kReleaseFlags = 0xC0000001;
+
+enum TimerId : int { HoldTimer = 1, RepeatTimer = 2, GapTimer = 3 };
+
+constexpr std::int32_t kRepeatPeriodMs = 200;
+constexpr std::int32_t kGapPeriodMs = 50;
+// Holds above this get auto-repeats.
+constexpr std::int32_t kRepeatThresholdMs = 250;
+// The platform's timer minimum: shorter periods run at this.
+constexpr std::int32_t kMinTimerPeriodMs = 10;
+
+// What the engine needs from the bar window and the platform.
+class EngineHost {
+  public:
+    virtual ~EngineHost() = default;
+    // Posts a key message to the host window; failures are ignored.
+    virtual void PostKey(std::uint32_t message, std::uint8_t virtualKey, std::uint32_t lParam) = 0;
+    virtual void Sleep(std::int32_t ms) = 0;
+    // Arms (or re-arms with a new period) the bar's timer with this id.
+    virtual void SetTimer(int id, std::int32_t periodMs) = 0;
+    virtual void KillTimer(int id) = 0;
+    // A press ended outside rapid fire: the bar enables its controls.
+    virtual void PressEnded() = 0;
+    // True while a press or rapid fire runs, false when idle again (the
+    // platform keeps its timers precise meanwhile).
+    virtual void SetBusy(bool busy) = 0;
+};
+
+class FiringEngine {
+  public:
+    FiringEngine(const KeySet& keys, EngineHost& host) : keys_(keys), host_(host) {}
+
+    void PostKeys(std::uint32_t message, std::uint32_t flags);
+    void PressKeys();
+    void StartSingle(std::int32_t ms);
+    void StartRapid(std::int32_t intervalMs);
+    void StopRapid();
+    void StopTimers();
+    void ReleaseAllKeys();
+
+    // One expiry of the bar's timer with this id.
+    void OnTimer(int id);
+
+    bool RapidRunning() const { return rapidRunning_; }
+    std::int32_t HoldTime() const { return holdTime_; }
+
+  private:
+    void Arm(int id, std::int32_t periodMs);
+    void Kill(int id);
+    void EndPress();
+    void NextPress();
+    bool AnyArmed() const;
+    void MarkBusy(bool busy);
+
+    const KeySet& keys_;
+    EngineHost& host_;
+    std::int32_t holdTime_ = 0;
+    bool rapidRunning_ = false;
+    bool armed_[4] = {}; // by timer id
+    bool busy_ = false;
+};
+
+} // namespace q17::rapidkey

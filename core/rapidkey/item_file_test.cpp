@@ -1,0 +1,173 @@
+// The settings file of key sets: the exact written bytes and the reading
+// rules.
+#include "core/rapidkey/item_file.h"
+
+#include <gtest/gtest.h>
+
+namespace q17::rapidkey {
+namespace {
+
+// A file kept in memory; a failing store keeps its old bytes.
+class MemoryStore : public ItemFileStore {
+  public:
+    std::string bytes;
+    std::string failure;
+
+    std::string ReadAll() override { return bytes; }
+    std::string ReplaceAll(std::string_view newBytes) override {
+        if (failure.empty()) {
+            bytes = newBytes;
+        }
+        return failure;
+    }
+};
+
+ItemList Read(std::string_view text, std::int32_t& wait) {
+    ItemList items;
+    ParseItemFile(text, wait, items);
+    return items;
+}
+
+TEST(WriteItemFile, WritesTheOptionsThenOneSectionPerEntry) {
+    ItemList items = {
+        {"\x83\x5E\x83\x43\x83\x67\x83\x8B", {1, 0, 300, "011 05A"}}, // タイトル
+        {"", {0, 1, -5, ""}},
+    };
+    MemoryStore store;
+    EXPECT_EQ(WriteItemFile(store, 40, items), "");
+    EXPECT_EQ(store.bytes, "[Options]\r\nWait=40\r\n\r\n"
+                           "[Item01]\r\nName=\x83\x5E\x83\x43\x83\x67\x83\x8B\r\nVKey=011 05A\r\n"
+                           "MSec=300\r\nBurst=1\r\nOrder=0\r\n\r\n"
+                           "[Item02]\r\nName=\r\nVKey=\r\nMSec=-5\r\nBurst=0\r\nOrder=1\r\n\r\n");
+}
+
+TEST(WriteItemFile, NumbersSectionsWithAtLeastTwoDigits) {
+    ItemList items(100, ItemEntry{"n", {0, 0, 1, "041"}});
+    std::string text = FormatItemFile(40, items);
+    for (const char* header :
+         {"[Item01]\r\n", "[Item09]\r\n", "[Item10]\r\n", "[Item99]\r\n", "[Item100]\r\n"}) {
+        EXPECT_NE(text.find(header), std::string::npos) << header;
+    }
+    EXPECT_EQ(text.find("[Item001]"), std::string::npos);
+}
+
+TEST(WriteItemFile, AFailedReplaceReportsTheReasonAndKeepsTheOldFile) {
+    MemoryStore store;
+    store.bytes = "old";
+    store.failure = "disk full";
+    EXPECT_EQ(WriteItemFile(store, 40, {{"a", {}}}), "disk full");
+    EXPECT_EQ(store.bytes, "old");
+}
+
+TEST(ReadItemFile, OptionsWithWaitZeroGivesAnEmptyListAndWait40) {
+    MemoryStore store;
+    store.bytes = "[Options]\r\nWait=0\r\n\r\n";
+    std::int32_t wait = 0;
+    ItemList items;
+    ReadItemFile(store, wait, items);
+    EXPECT_TRUE(items.empty());
+    EXPECT_EQ(wait, 40);
+    WriteItemFile(store, wait, items);
+    EXPECT_EQ(store.bytes, "[Options]\r\nWait=40\r\n\r\n");
+}
+
+TEST(ReadItemFile, WaitRules) {
+    struct Case {
+        const char* text;
+        std::int32_t before;
+        std::int32_t after;
+    } cases[] = {
+        {"", 0, 40},
+        {"garbage\x01\x02 without sections", 0, 40},
+        {"[Options]\r\nWait=-7\r\n", 0, 40},
+        {"[Options]\r\nWait=25\r\n", 0, 25},
+        {"[Options]\r\n", 33, 33},          // missing key: the current value
+        {"[Options]\r\nWait=\r\n", 33, 33}, // empty value likewise
+        {"[Options]\r\nWait=4294967296\r\n", 33, 40},
+    };
+    for (const Case& c : cases) {
+        std::int32_t wait = c.before;
+        Read(c.text, wait);
+        EXPECT_EQ(wait, c.after) << c.text;
+    }
+}
+
+TEST(ReadItemFile, EverySectionButExactOptionsIsAnItemInFileOrder) {
+    std::int32_t wait = 0;
+    ItemList items = Read("[Foo]\r\nName=foo\r\nVKey=041\r\nMSec=1000\r\nBurst=1\r\nOrder=1\r\n"
+                          "[options]\r\nName=lower\r\n"
+                          "[Options]\r\nWait=12\r\n"
+                          "[OPTIONS]\r\nName=upper\r\n",
+                          wait);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0], (ItemEntry{"foo", {1, 1, 1000, "041"}}));
+    // "options" and "OPTIONS" are items; their lookups reach the first
+    // section of that name regardless of case, as the platform's do.
+    EXPECT_EQ(items[1].Name, "lower");
+    EXPECT_EQ(items[2].Name, "lower");
+    EXPECT_EQ(wait, 40); // "Wait" was looked up in [options], which has none
+    Read("[Options]\r\nWait=12\r\n[options]\r\nWait=13\r\n", wait);
+    EXPECT_EQ(wait, 12);
+    MemoryStore store;
+    WriteItemFile(store, wait, {items[0]});
+    EXPECT_EQ(store.bytes.find("[Foo]"), std::string::npos);
+    EXPECT_NE(store.bytes.find("[Item01]\r\nName=foo\r\n"), std::string::npos);
+}
+
+TEST(ReadItemFile, ItemValueRules) {
+    struct Case {
+        const char* text;
+        TItem item;
+        const char* name;
+    } cases[] = {
+        {"[I]\r\nVKey=\r\nVKeys=011 05A\r\n", {0, 0, 0, "011 05A"}, ""},
+        {"[I]\r\nVKeys=011\r\nVKey=05A\r\n", {0, 0, 0, "05A"}, ""},
+        {"[I]\r\nBurst=2\r\nOrder=1\r\n", {0, 1, 0, ""}, ""},
+        {"[I]\r\nBurst=1\r\nOrder=-1\r\n", {1, 0, 0, ""}, ""},
+        {"[I]\r\nBurst=0x1\r\nOrder=257\r\n", {1, 0, 0, ""}, ""},
+        {"[I]\r\nMSec=-250\r\nName=  n  \r\n", {0, 0, -250, ""}, "n"},
+        {"[I]\r\nMSec=99999999999\r\n", {0, 0, 1215752191, ""}, ""},
+        {"[I]\r\nMSec=12abc\r\n", {0, 0, 12, ""}, ""},
+    };
+    for (const Case& c : cases) {
+        std::int32_t wait = 40;
+        ItemList items = Read(c.text, wait);
+        ASSERT_EQ(items.size(), 1u) << c.text;
+        EXPECT_EQ(items[0], (ItemEntry{c.name, c.item})) << c.text;
+    }
+}
+
+TEST(ReadItemFile, CutsValuesAt2047Bytes) {
+    std::int32_t wait = 40;
+    std::string megabyte(1 << 20, 'x');
+    ItemList items = Read("[I]\r\nName=" + megabyte + "\r\nVKey=" + megabyte + "\r\n", wait);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].Name.size(), kMaxValueBytes);
+    EXPECT_EQ(items[0].Item.VKey.size(), kMaxValueBytes);
+}
+
+TEST(ReadItemFile, TenThousandSectionsAreAllRead) {
+    std::string text;
+    for (int i = 0; i < 10000; ++i) {
+        text += "[S" + std::to_string(i) + "]\r\nName=n" + std::to_string(i) + "\r\n";
+    }
+    std::int32_t wait = 0;
+    ItemList items = Read(text, wait);
+    ASSERT_EQ(items.size(), 10000u);
+    EXPECT_EQ(items[9999].Name, "n9999");
+}
+
+TEST(ReadItemFile, WrittenFilesReadBackUnchanged) {
+    ItemList items = {
+        {"\x90\xDD\x92\xE8 1", {1, 1, 120, "111 041"}},
+        {"", {0, 0, 0, ""}},
+        {"x", {0, 1, -2147483647 - 1, "127"}},
+    };
+    std::int32_t wait = 0;
+    ItemList read = Read(FormatItemFile(55, items), wait);
+    EXPECT_EQ(read, items);
+    EXPECT_EQ(wait, 55);
+}
+
+} // namespace
+} // namespace q17::rapidkey

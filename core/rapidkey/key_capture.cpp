@@ -1,0 +1,53 @@
+// Capture rules of the key capture dialog.
+#include "core/rapidkey/key_capture.h"
+
+#include <algorithm>
+
+namespace q17::rapidkey {
+
+namespace {
+
+constexpr std::uint32_t kWasDownBit = 0x40000000;
+constexpr std::size_t kMaxKeyNameBytes = 15; // a 16-byte buffer
+constexpr std::string_view kRightPrefix = "Right ";
+constexpr std::string_view kCountSuffix = "\x8C\xC2"; // 個 in code page 932
+
+} // namespace
+
+bool CaptureKey(KeySet& keys, std::uint32_t virtualKey, std::uint32_t lParam) {
+    if ((lParam & kWasDownBit) != 0) {
+        return false;
+    }
+    auto code = static_cast<std::uint8_t>(virtualKey);
+    if (std::find(keys.KeyCodes.begin(), keys.KeyCodes.end(), code) != keys.KeyCodes.end()) {
+        return false;
+    }
+    keys.KeyCodes.push_back(code);
+    keys.KeyBits.push_back(lParam & kScanAndExtendedBits);
+    return true;
+}
+
+bool IsSwallowedKey(std::uint32_t virtualKey) {
+    return virtualKey == 9 || virtualKey == 13 || virtualKey == 18 || virtualKey == 32;
+}
+
+std::string TrimKeyName(std::string name) {
+    if (name.size() > kMaxKeyNameBytes) {
+        name.resize(kMaxKeyNameBytes);
+    }
+    std::size_t right = name.find(kRightPrefix);
+    if (right != std::string::npos) {
+        name.erase(right, kRightPrefix.size());
+    }
+    return name;
+}
+
+std::string KeyLine(const KeyNameSource& names, std::uint32_t keyBits) {
+    return " " + TrimKeyName(names.KeyName(keyBits));
+}
+
+std::string KeyCountText(std::size_t count) {
+    return std::to_string(count) + std::string(kCountSuffix);
+}
+
+} // namespace q17::rapidkey

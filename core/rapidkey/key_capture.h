@@ -1,0 +1,35 @@
+// What the capture dialog's keyboard hook records and swallows, and how it
+// names the keys.
+#pragma once
+
+#include "core/rapidkey/key_set.h"
+
+#include <cstdint>
+#include <string>
+
+namespace q17::rapidkey {
+
+// The platform's key-name function for a key message's lParam bits.
+class KeyNameSource {
+  public:
+    virtual ~KeyNameSource() = default;
+    virtual std::string KeyName(std::uint32_t keyBits) const = 0;
+};
+
+// Records a fresh key-down (bit 30 of lParam clear) of a key not yet in the
+// set; returns whether the key was added.
+bool CaptureKey(KeySet& keys, std::uint32_t virtualKey, std::uint32_t lParam);
+
+// Tab, Enter, Alt and Space never reach the dialog while it captures.
+bool IsSwallowedKey(std::uint32_t virtualKey);
+
+// The platform's name cut to 15 bytes with its first "Right " removed.
+std::string TrimKeyName(std::string name);
+
+// A line of the dialog's key list: one blank and the key's name.
+std::string KeyLine(const KeyNameSource& names, std::uint32_t keyBits);
+
+// The count label's text, "N個", in code page 932.
+std::string KeyCountText(std::size_t count);
+
+} // namespace q17::rapidkey

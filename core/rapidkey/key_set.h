@@ -1,0 +1,37 @@
+// The current key set: the keys the bar presses, with the lParam bits of
+// their key messages, and the pause after each first key-down.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace q17::rapidkey {
+
+// The engine counts keys in 8 bits: longer sets are cut to this many keys.
+constexpr std::size_t kMaxKeys = 256;
+
+// Bits 16-23 (scan code) and 24 (extended key) of a key message's lParam.
+constexpr std::uint32_t kScanAndExtendedBits = 0x01FF0000;
+constexpr std::uint32_t kExtendedBit = 0x01000000;
+
+struct KeySet {
+    std::vector<std::uint8_t> KeyCodes; // virtual-key codes, in pressing order
+    std::vector<std::uint32_t> KeyBits; // scan code and extended flag per key
+    std::int32_t KeyWait = 0;           // ms after each first key-down
+
+    bool empty() const { return KeyCodes.empty(); }
+    void Clear() {
+        KeyCodes.clear();
+        KeyBits.clear();
+    }
+};
+
+// The platform's virtual-key-to-scan-code mapping.
+class ScanCodeMap {
+  public:
+    virtual ~ScanCodeMap() = default;
+    virtual std::uint8_t ScanCode(std::uint8_t virtualKey) const = 0;
+};
+
+} // namespace q17::rapidkey

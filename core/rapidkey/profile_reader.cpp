@@ -1,0 +1,175 @@
+// Parsing of private-profile text and lookups in it.
+#include "core/rapidkey/profile_reader.h"
+
+namespace q17::rapidkey {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+bool IsLeadByte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Text up to its first NUL byte: the platform's strings end there.
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+std::string_view Unquote(std::string_view value) {
+    if (value.size() > 1 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+// Cuts to at most maxBytes bytes without splitting a double-byte character.
+std::string_view CutBytes(std::string_view value, std::size_t maxBytes) {
+    if (value.size() <= maxBytes) {
+        return value;
+    }
+    std::size_t end = 0;
+    while (end < maxBytes) {
+        std::size_t width = IsLeadByte(static_cast<unsigned char>(value[end])) ? 2 : 1;
+        if (end + width > maxBytes) {
+            break;
+        }
+        end += width;
+    }
+    return value.substr(0, end);
+}
+
+int DigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'z') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'Z') {
+        return c - 'A' + 10;
+    }
+    return 99;
+}
+
+} // namespace
+
+std::string FoldCase(std::string_view name) {
+    std::string folded(name);
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        auto c = static_cast<unsigned char>(folded[i]);
+        if (IsLeadByte(c)) {
+            ++i;
+        } else if (c >= 'A' && c <= 'Z') {
+            folded[i] = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return folded;
+}
+
+std::int32_t ProfileInteger(std::string_view text) {
+    text = Trim(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    unsigned base = 10;
+    if (text.size() >= 2 && text[0] == '0') {
+        switch (text[1]) {
+        case 'x':
+        case 'X':
+            base = 16;
+            break;
+        case 'o':
+        case 'O':
+            base = 8;
+            break;
+        case 'b':
+        case 'B':
+            base = 2;
+            break;
+        default:
+            break;
+        }
+        if (base != 10) {
+            text.remove_prefix(2);
+        }
+    }
+    std::uint32_t value = 0;
+    for (char c : text) {
+        auto digit = static_cast<unsigned>(DigitValue(c));
+        if (digit >= base) {
+            break;
+        }
+        value = value * base + digit;
+    }
+    return static_cast<std::int32_t>(negative ? 0u - value : value);
+}
+
+ProfileReader::ProfileReader(std::string_view text) {
+    std::vector<Entry>* current = nullptr; // keys before the first section are ignored
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = Trim(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty()) {
+            continue;
+        }
+        std::size_t close = line.rfind(']');
+        if (line.front() == '[' && close != std::string_view::npos && close > 0) {
+            std::string name(UpToNul(line.substr(1, close - 1)));
+            firstOf_.try_emplace(FoldCase(name), entries_.size());
+            current = &entries_.emplace_back();
+            if (!name.empty()) { // a nameless section is not listed
+                names_.push_back(std::move(name));
+            }
+            continue;
+        }
+        std::size_t equals = line.find('=');
+        if (current == nullptr || equals == std::string_view::npos) {
+            continue;
+        }
+        current->push_back(Entry{FoldCase(UpToNul(Trim(line.substr(0, equals)))),
+                                 std::string(UpToNul(Trim(line.substr(equals + 1))))});
+    }
+}
+
+std::optional<std::string> ProfileReader::String(std::string_view section, std::string_view key,
+                                                 std::size_t maxBytes) const {
+    auto found = firstOf_.find(FoldCase(section));
+    if (found == firstOf_.end()) {
+        return std::nullopt;
+    }
+    std::string folded = FoldCase(key);
+    for (const Entry& entry : entries_[found->second]) {
+        if (entry.key == folded) {
+            return std::string(CutBytes(Unquote(entry.value), maxBytes));
+        }
+    }
+    return std::nullopt;
+}
+
+std::int32_t ProfileReader::Integer(std::string_view section, std::string_view key,
+                                    std::int32_t fallback) const {
+    std::optional<std::string> value = String(section, key, SIZE_MAX);
+    if (!value || value->empty()) {
+        return fallback;
+    }
+    return ProfileInteger(*value);
+}
+
+} // namespace q17::rapidkey

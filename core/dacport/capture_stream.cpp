@@ -1,0 +1,116 @@
+// The capture file's header, its buffered frames and its final sizes.
+#include "core/dacport/capture_stream.h"
+
+#include <cstring>
+
+namespace q17::dacport {
+
+namespace {
+
+void Put32(uint8_t* at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        at[i] = static_cast<uint8_t>(value >> (8 * i));
+    }
+}
+
+void Put16(uint8_t* at, uint16_t value) {
+    at[0] = static_cast<uint8_t>(value);
+    at[1] = static_cast<uint8_t>(value >> 8);
+}
+
+void PutTag(uint8_t* at, const char (&tag)[5]) {
+    std::memcpy(at, tag, 4);
+}
+
+} // namespace
+
+WavHeader MakeWavHeader(uint32_t frequency) {
+    WavHeader header{};
+    uint8_t* h = header.data();
+    PutTag(h + 0, "RIFF");
+    PutTag(h + 8, "WAVE");
+    PutTag(h + 12, "fmt ");
+    Put32(h + 16, 16); // format chunk size
+    Put16(h + 20, 1);  // PCM
+    Put16(h + 22, 2);  // channels
+    Put32(h + 24, frequency);
+    Put32(h + 28, frequency * kFrameBytes);
+    Put16(h + 32, kFrameBytes);
+    Put16(h + 34, 16); // bits per sample
+    PutTag(h + 36, "data");
+    return header;
+}
+
+std::unique_ptr<CaptureStream> CaptureStream::Start(std::unique_ptr<CaptureSink> sink,
+                                                    uint32_t frequency, uint32_t frameLimit) {
+    if (!sink) {
+        return nullptr;
+    }
+    const WavHeader header = MakeWavHeader(frequency);
+    if (!sink->Append(header.data(), header.size())) {
+        return nullptr;
+    }
+    return std::unique_ptr<CaptureStream>(new CaptureStream(std::move(sink), frameLimit));
+}
+
+CaptureStream::CaptureStream(std::unique_ptr<CaptureSink> sink, uint32_t frameLimit)
+    : sink_(std::move(sink)), frameLimit_(frameLimit) {}
+
+CaptureStream::~CaptureStream() {
+    Finish();
+}
+
+void CaptureStream::Record(uint32_t value) {
+    if (frames_ >= frameLimit_) {
+        return;
+    }
+    if (used_ == kBufferBytes) {
+        Flush();
+        if (frames_ >= frameLimit_) {
+            return;
+        }
+    }
+    const auto sample = static_cast<uint8_t>(value - 128);
+    uint8_t* frame = buffer_.data() + used_;
+    frame[0] = 0;
+    frame[1] = sample;
+    frame[2] = 0;
+    frame[3] = sample;
+    used_ += kFrameBytes;
+    ++frames_;
+}
+
+void CaptureStream::Flush() {
+    if (used_ == 0) {
+        return;
+    }
+    if (sink_ && sink_->Append(buffer_.data(), used_)) {
+        flushedFrames_ = frames_;
+    } else {
+        // The file cannot take more: keep what reached it and stop there.
+        frames_ = flushedFrames_;
+        frameLimit_ = flushedFrames_;
+    }
+    used_ = 0;
+}
+
+void CaptureStream::WriteSizes() {
+    const uint32_t dataSize = frames_ * kFrameBytes;
+    uint8_t field[4];
+    Put32(field, dataSize);
+    sink_->Overwrite(kDataSizeOffset, field, sizeof field);
+    Put32(field, dataSize + kRiffSizeBeyondData);
+    sink_->Overwrite(kRiffSizeOffset, field, sizeof field);
+}
+
+void CaptureStream::Finish() {
+    if (!sink_) {
+        return;
+    }
+    Flush();
+    WriteSizes();
+    sink_.reset();
+    frameLimit_ = frames_;
+}
+
+} // namespace q17::dacport

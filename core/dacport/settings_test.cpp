@@ -1,0 +1,53 @@
+// The settings keys, their defaults and the volume mask.
+#include <gtest/gtest.h>
+
+#include "core/dacport/test_fakes.h"
+
+namespace q17::dacport {
+namespace {
+
+using testing::MapSettings;
+
+TEST(Settings, AsksForTheFiveKeysWithTheirDefaults) {
+    MapSettings empty;
+    const DeviceSettings settings = ReadSettings(empty);
+    const std::vector<std::pair<std::string, int32_t>> expected = {
+        {"volume", 80}, {"frequency", 4000}, {"pan", 3}, {"save", 0}, {"Interpolate", 0}};
+    EXPECT_EQ(empty.lookups, expected);
+    EXPECT_EQ(settings.volume, 80);
+    EXPECT_EQ(settings.frequency, 4000u);
+    EXPECT_EQ(settings.pan, 3);
+    EXPECT_FALSE(settings.save);
+    EXPECT_FALSE(settings.interpolate);
+}
+
+struct VolumeCase {
+    int32_t stored;
+    int32_t used;
+};
+
+class SettingsVolume : public ::testing::TestWithParam<VolumeCase> {};
+
+TEST_P(SettingsVolume, KeepsOnlyTheLowSevenBits) {
+    MapSettings source({{"volume", GetParam().stored}});
+    EXPECT_EQ(ReadSettings(source).volume, GetParam().used);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsVolume,
+                         ::testing::Values(VolumeCase{200, 72}, VolumeCase{128, 0},
+                                           VolumeCase{127, 127}, VolumeCase{0, 0},
+                                           VolumeCase{-1, 127}, VolumeCase{255, 127}));
+
+TEST(Settings, KeepsTheOtherValuesAsStored) {
+    MapSettings source(
+        {{"frequency", 22050}, {"pan", -1}, {"save", 5}, {"Interpolate", 1}, {"volume", 64}});
+    const DeviceSettings settings = ReadSettings(source);
+    EXPECT_EQ(settings.frequency, 22050u);
+    EXPECT_EQ(settings.pan, -1);
+    EXPECT_TRUE(settings.save);
+    EXPECT_TRUE(settings.interpolate);
+    EXPECT_EQ(settings.volume, 64);
+}
+
+} // namespace
+} // namespace q17::dacport

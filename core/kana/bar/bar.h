@@ -1,0 +1,69 @@
+// The bar's behaviour: key replay of typed text and function keys into the
+// host, docking under the host, and the full-screen mode. Handlers carry the
+// names of the bar's events; the Win32 window calls them.
+#pragma once
+
+#include "core/kana/bar/bar_ports.h"
+#include "core/kana/bar/settings.h"
+#include "core/kana/kana_keys.h"
+
+#include <optional>
+
+namespace q17::kanabar {
+
+// Modifier keys held when a key went down.
+struct Modifiers {
+    bool shift = false, ctrl = false, alt = false;
+};
+
+// What a function key pressed in the input box sends to the host: F6 to F10
+// are Shift+F1 to F5 on the emulated keyboard. Nothing for other keys.
+std::optional<kana::KeyStroke> FunctionKeyForHost(std::uint8_t key, Modifiers modifiers);
+
+struct BarPorts {
+    HostWindows& host;
+    BarThread& thread;
+    BarView& view;
+    Backdrop& backdrop;
+    Display& display;
+};
+
+class Bar {
+  public:
+    Bar(const Settings& settings, BarPorts ports);
+
+    // Key transmission.
+    WindowId FindHostWindow(bool showError);
+    void SendAKey(WindowId window, std::uint8_t code, bool shift);
+    void SendText(WindowId window, std::string_view text);
+    void SendACode(std::uint8_t code, bool shift);
+    void btnSendClick();
+    void edt2bChange(std::string_view text);
+    void edt2bKeyDown(std::uint8_t key, Modifiers modifiers);
+
+    // Window and screen modes.
+    void FormCreate();
+    void SetCommand4FullScreen(bool value);
+    void ToFullScreen();
+    void withMenu();
+    void withoutMenu();
+    void cbDispMenuClick(bool ticked);
+    void Back2Windows();
+    void PanelDblClick();
+    void FormDblClick(); // the backdrop's double click
+    void ExitApp();
+
+    bool fullScreenMode() const { return FullScreenMode; }
+
+  private:
+    void PlaceHostAt(int top);
+    void MoveBarUnderHost(WindowId host, bool atScreenEdge);
+
+    Settings settings_;
+    BarPorts ports_;
+    bool FullScreenMode = false;
+    int SavedScreenWidth = 0, SavedScreenHeight = 0;
+    int SavedHostLeft = 0, SavedHostTop = 0, SavedHostWidth = 0, SavedHostHeight = 0;
+};
+
+} // namespace q17::kanabar

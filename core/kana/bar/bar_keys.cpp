@@ -1,0 +1,109 @@
+// Key replay: typed text, a lone space and function keys become key presses
+// posted to the host, each followed by a wait of Timing milliseconds.
+#include "core/kana/bar/bar.h"
+
+#include "core/kana/half_width.h"
+
+namespace q17::kanabar {
+
+namespace {
+
+constexpr std::string_view kAsciiSpace = " ";
+constexpr std::string_view kFullWidthSpace = "\x81\x40";
+
+} // namespace
+
+std::optional<kana::KeyStroke> FunctionKeyForHost(std::uint8_t key, Modifiers modifiers) {
+    using namespace kana;
+    if (key < vk::F1 || key > vk::F10) {
+        return std::nullopt;
+    }
+    const bool upper = key >= vk::F6;
+    if (modifiers.ctrl || modifiers.alt) {
+        return KeyStroke{key, false};
+    }
+    if (modifiers.shift) {
+        return KeyStroke{key, !upper};
+    }
+    return upper ? KeyStroke{static_cast<std::uint8_t>(key - (vk::F6 - vk::F1)), true}
+                 : KeyStroke{key, false};
+}
+
+Bar::Bar(const Settings& settings, BarPorts ports) : settings_(settings), ports_(ports) {}
+
+WindowId Bar::FindHostWindow(bool showError) {
+    WindowId host = ports_.host.Find(settings_.hostClassName);
+    if (host == 0 && showError) {
+        ports_.view.ShowConnectFailure();
+    }
+    return host;
+}
+
+void Bar::SendAKey(WindowId window, std::uint8_t code, bool shift) {
+    if (shift) {
+        ports_.host.PostKey(window, KeyMessage::Down, kana::vk::Shift);
+    }
+    ports_.host.PostKey(window, KeyMessage::Down, code);
+    ports_.thread.PumpMessages();
+    ports_.thread.Sleep(settings_.timing);
+    ports_.host.PostKey(window, KeyMessage::Up, code);
+    ports_.thread.PumpMessages();
+    ports_.thread.Sleep(settings_.timing);
+    if (shift) {
+        ports_.host.PostKey(window, KeyMessage::Up, kana::vk::Shift);
+    }
+}
+
+void Bar::SendText(WindowId window, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        kana::KeyStroke key = kana::HalfWidthToKey(text.substr(i, 1));
+        SendAKey(window, key.code, key.shift);
+    }
+}
+
+void Bar::SendACode(std::uint8_t code, bool shift) {
+    WindowId host = FindHostWindow(true);
+    if (host == 0) {
+        return;
+    }
+    ports_.host.SetForeground(host);
+    ports_.thread.PumpMessages();
+    SendAKey(host, code, shift);
+    ports_.view.BringToFront();
+    ports_.view.FocusInput();
+}
+
+void Bar::btnSendClick() {
+    WindowId host = FindHostWindow(true);
+    if (host == 0) {
+        return;
+    }
+    ports_.host.SetForeground(host);
+    ports_.thread.PumpMessages();
+    SendText(host, ports_.view.KanaText());
+    SendAKey(host, kana::vk::Return, false);
+    ports_.view.BringToFront();
+    ports_.view.SetInputText("");
+    ports_.view.SetKanaText("");
+    ports_.view.FocusInput();
+}
+
+void Bar::edt2bChange(std::string_view text) {
+    if (text == kAsciiSpace || text == kFullWidthSpace) {
+        if (FindHostWindow(true) == 0) {
+            return;
+        }
+        SendACode(kana::vk::Space, false);
+        ports_.view.SetInputText("");
+        return;
+    }
+    ports_.view.SetKanaText(kana::StrToHalfWidth(text));
+}
+
+void Bar::edt2bKeyDown(std::uint8_t key, Modifiers modifiers) {
+    if (std::optional<kana::KeyStroke> stroke = FunctionKeyForHost(key, modifiers)) {
+        SendACode(stroke->code, stroke->shift);
+    }
+}
+
+} // namespace q17::kanabar

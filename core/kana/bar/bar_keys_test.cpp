@@ -1,0 +1,172 @@
+// Key replay into the host: exact sequences of posts, pumps and waits for
+// sending text, the lone-space rule, function keys and a missing host.
+#include "core/kana/bar/bar.h"
+#include "core/kana/bar/fake_bar_system.h"
+
+#include <gtest/gtest.h>
+
+namespace q17::kanabar {
+namespace {
+
+using testing::ExpectLog;
+using testing::FakeBarSystem;
+using testing::KeyPress;
+using testing::Lines;
+
+const std::string kFind = "find Q17p2 WinUI";
+
+class BarKeys : public ::testing::Test {
+  protected:
+    explicit BarKeys(Settings settings = {}) : bar(settings, fake.Ports()) { fake.bar = &bar; }
+
+    // Types text into edt2b as the window would report it.
+    void Type(std::string_view text) {
+        fake.input = text;
+        bar.edt2bChange(text);
+    }
+
+    FakeBarSystem fake;
+    Bar bar;
+};
+
+TEST_F(BarKeys, TypedKanaIsShownHalfWidthAndSentAsKeysThenReturn) {
+    Type("\x82\xa9\x82\xc8"); // かな
+    EXPECT_EQ(fake.kana, "\xB6\xC5");
+    fake.log.clear();
+
+    bar.btnSendClick();
+    ExpectLog(
+        Lines({{kFind, "foreground host", "pump"},
+               KeyPress('T'),
+               KeyPress('U'),
+               KeyPress(0x0D),
+               {"foreground bar", "edt2b = ''", "edtKana = ''", "edtKana = ''", "focus edt2b"}}),
+        fake.log);
+    EXPECT_EQ(fake.input, "");
+    EXPECT_EQ(fake.kana, "");
+}
+
+TEST_F(BarKeys, EmptySendPostsOnlyReturn) {
+    bar.btnSendClick();
+    ExpectLog(
+        Lines({{kFind, "foreground host", "pump"},
+               KeyPress(0x0D),
+               {"foreground bar", "edt2b = ''", "edtKana = ''", "edtKana = ''", "focus edt2b"}}),
+        fake.log);
+}
+
+TEST_F(BarKeys, SendsWhatEdtKanaHoldsByteByByte) {
+    // Edited directly: ｧ needs Shift; the bytes of か are looked up alone, the
+    // lead byte 0x82 has no key (code 0) and 0xA9 is ｩ (Shift+4).
+    fake.kana = "\xA7\x82\xa9"
+                "A";
+    bar.btnSendClick();
+    ExpectLog(
+        Lines({{kFind, "foreground host", "pump"},
+               KeyPress('3', true),
+               KeyPress(0),
+               KeyPress('4', true),
+               KeyPress(0),
+               KeyPress(0x0D),
+               {"foreground bar", "edt2b = ''", "edtKana = ''", "edtKana = ''", "focus edt2b"}}),
+        fake.log);
+}
+
+TEST_F(BarKeys, LoneSpacePostsOneSpaceAndEmptiesBothBoxes) {
+    for (std::string space : {" ", "\x81\x40"}) {
+        fake.log.clear();
+        fake.kana = "stale";
+        Type(space);
+        ExpectLog(Lines({{kFind, kFind, "foreground host", "pump"},
+                         KeyPress(0x20),
+                         {"foreground bar", "focus edt2b", "edt2b = ''", "edtKana = ''"}}),
+                  fake.log);
+        EXPECT_EQ(fake.input, "");
+        EXPECT_EQ(fake.kana, "");
+    }
+}
+
+TEST_F(BarKeys, SpaceAfterTextIsPartOfTheText) {
+    Type("\x82\xa9\x81\x40"); // か and a full-width space
+    ExpectLog({"edtKana = '\\xB6 '"}, fake.log);
+}
+
+TEST_F(BarKeys, MissingHostShowsTheMessageOnceAndChangesNothing) {
+    fake.hostPresent = false;
+    Type("\x82\xa9");
+    fake.log.clear();
+    bar.btnSendClick();
+    ExpectLog({kFind, "failure box"}, fake.log);
+    EXPECT_EQ(fake.kana, "\xB6");
+
+    fake.log.clear();
+    Type(" ");
+    ExpectLog({kFind, "failure box"}, fake.log);
+    EXPECT_EQ(fake.input, " ");
+    EXPECT_EQ(fake.kana, "\xB6");
+
+    fake.log.clear();
+    bar.edt2bKeyDown(0x70, {});
+    ExpectLog({kFind, "failure box"}, fake.log);
+}
+
+TEST_F(BarKeys, FunctionKeyGoesThroughSendACode) {
+    bar.edt2bKeyDown(0x76, {}); // F7: Shift+F2
+    ExpectLog(Lines({{kFind, "foreground host", "pump"},
+                     KeyPress(0x71, true),
+                     {"foreground bar", "focus edt2b"}}),
+              fake.log);
+    fake.log.clear();
+    bar.edt2bKeyDown('A', {});
+    bar.edt2bKeyDown(0x7A, {}); // F11
+    ExpectLog({}, fake.log);
+}
+
+TEST(FunctionKeyForHost, Table) {
+    const Modifiers none{}, shift{true, false, false}, ctrl{false, true, false},
+        alt{false, false, true}, shiftCtrl{true, true, false};
+    struct Case {
+        int key;
+        Modifiers modifiers;
+        int code;
+        bool shift;
+    } cases[] = {
+        {0x70, none, 0x70, false}, {0x74, none, 0x74, false},      {0x75, none, 0x70, true},
+        {0x76, none, 0x71, true},  {0x79, none, 0x74, true},       {0x71, shift, 0x71, true},
+        {0x74, shift, 0x74, true}, {0x76, shift, 0x76, false},     {0x79, shift, 0x79, false},
+        {0x72, ctrl, 0x72, false}, {0x77, ctrl, 0x77, false},      {0x70, alt, 0x70, false},
+        {0x78, alt, 0x78, false},  {0x73, shiftCtrl, 0x73, false}, {0x79, shiftCtrl, 0x79, false},
+    };
+    for (const Case& c : cases) {
+        auto stroke = FunctionKeyForHost(static_cast<std::uint8_t>(c.key), c.modifiers);
+        ASSERT_TRUE(stroke.has_value()) << c.key;
+        EXPECT_EQ(stroke->code, c.code) << std::hex << c.key;
+        EXPECT_EQ(stroke->shift, c.shift) << std::hex << c.key;
+    }
+    for (int key : {0x00, 0x20, 0x6F, 0x7A, 0x7B, 0xFF}) {
+        EXPECT_FALSE(FunctionKeyForHost(static_cast<std::uint8_t>(key), none)) << key;
+    }
+}
+
+class BarKeysTiming10 : public BarKeys {
+  protected:
+    static Settings Timing10() {
+        Settings settings;
+        settings.timing = 10;
+        settings.hostClassName = "Other Class";
+        return settings;
+    }
+    BarKeysTiming10() : BarKeys(Timing10()) {}
+};
+
+TEST_F(BarKeysTiming10, LongTextWaitsTwiceTimingPerByteAndPumpsBetweenKeys) {
+    fake.kana = std::string(10000, '\xB1');
+    bar.btnSendClick();
+    EXPECT_EQ(fake.log.front(), "find Other Class");
+    EXPECT_EQ(std::count(fake.log.begin(), fake.log.end(), "sleep 10"), 2 * 10001);
+    EXPECT_EQ(std::count(fake.log.begin(), fake.log.end(), "pump"), 2 * 10001 + 1);
+    EXPECT_EQ(std::count(fake.log.begin(), fake.log.end(), "WM_KEYDOWN 0x33"), 10000);
+}
+
+} // namespace
+} // namespace q17::kanabar

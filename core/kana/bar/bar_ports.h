@@ -1,0 +1,96 @@
+// What the bar's logic needs from the window system, as small interfaces:
+// the host's window, the bar's own thread, the bar's windows and the display.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace q17::kanabar {
+
+// A window handle of another process; 0 stands for none.
+using WindowId = std::uintptr_t;
+
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+enum class KeyMessage { Down, Up };
+
+// The host emulator's main window, looked up anew for every operation.
+class HostWindows {
+  public:
+    virtual ~HostWindows() = default;
+    // The first top-level window of the class, by class alone; 0 if none.
+    virtual WindowId Find(const std::string& className) = 0;
+    // Posts WM_KEYDOWN or WM_KEYUP with wParam code and lParam 1.
+    virtual void PostKey(WindowId window, KeyMessage message, std::uint8_t code) = 0;
+    virtual void SetForeground(WindowId window) = 0;
+    virtual Rect WindowRect(WindowId window) = 0;
+    // Moves and sizes the window without activating it, into or out of the
+    // topmost band.
+    virtual void Place(WindowId window, bool topmost, int left, int top, int width, int height) = 0;
+};
+
+// The bar's user-interface thread.
+class BarThread {
+  public:
+    virtual ~BarThread() = default;
+    // Runs the bar's own waiting messages and returns when its queue is empty.
+    virtual void PumpMessages() = 0;
+    virtual void Sleep(int milliseconds) = 0;
+};
+
+// Controls and menu items that change with the screen mode.
+enum class Command { btnFullScreen, btnBack2Windows, pnlTitlebar, cbDispMenu };
+enum class MenuItem { mnuPopFullScreen, mnuPopBack2Windows };
+
+// The bar window and its controls. Texts are code page 932 bytes.
+class BarView {
+  public:
+    virtual ~BarView() = default;
+    // The modal "接続に失敗しました" message box.
+    virtual void ShowConnectFailure() = 0;
+    // SetForegroundWindow on the bar.
+    virtual void BringToFront() = 0;
+    // Keyboard focus to the input box edt2b.
+    virtual void FocusInput() = 0;
+    virtual std::string KanaText() = 0;
+    // Sets edt2b, which runs the bar's change handler as typing does.
+    virtual void SetInputText(std::string_view text) = 0;
+    virtual void SetKanaText(std::string_view text) = 0;
+    virtual void MoveTo(int left, int top) = 0;
+    virtual void SetTopmost(bool topmost) = 0;
+    virtual void ShowCommand(Command command, bool visible) = 0;
+    virtual void EnableMenuItem(MenuItem item, bool enabled) = 0;
+    virtual bool MenuBoxTicked() = 0;
+    // Ticks "ﾒﾆｭｰ表示(&M)" without running its click handler.
+    virtual void TickMenuBox() = 0;
+    virtual void ShowBar(bool visible) = 0;
+    // Closes the bar, which ends the program.
+    virtual void Close() = 0;
+};
+
+// The black full-screen backdrop.
+class Backdrop {
+  public:
+    virtual ~Backdrop() = default;
+    virtual void Show(bool visible) = 0;
+    virtual bool Visible() = 0;
+};
+
+struct Size {
+    int width = 0, height = 0;
+};
+
+// The primary display's resolution.
+class Display {
+  public:
+    virtual ~Display() = default;
+    virtual Size CurrentSize() = 0;
+    // Changes the resolution only, dynamically; a refused change goes unnoticed.
+    virtual void SetSize(int width, int height) = 0;
+};
+
+} // namespace q17::kanabar

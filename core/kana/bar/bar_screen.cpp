@@ -1,0 +1,130 @@
+// Docking under the host and the full-screen mode: a 640 x 480 display, the
+// host moved up and left over a black backdrop, the bar right under it.
+#include "core/kana/bar/bar.h"
+
+namespace q17::kanabar {
+
+namespace {
+
+constexpr int kFullScreenWidth = 640;
+constexpr int kFullScreenHeight = 480;
+
+} // namespace
+
+void Bar::FormCreate() {
+    SetCommand4FullScreen(false);
+    FullScreenMode = false;
+    WindowId host = FindHostWindow(false);
+    if (host != 0) {
+        MoveBarUnderHost(host, false);
+        ports_.thread.PumpMessages();
+    }
+}
+
+void Bar::SetCommand4FullScreen(bool value) {
+    ports_.view.ShowCommand(Command::btnFullScreen, !value);
+    ports_.view.ShowCommand(Command::btnBack2Windows, value);
+    ports_.view.EnableMenuItem(MenuItem::mnuPopFullScreen, !value);
+    ports_.view.EnableMenuItem(MenuItem::mnuPopBack2Windows, value);
+    ports_.view.ShowCommand(Command::pnlTitlebar, !value);
+    ports_.view.ShowCommand(Command::cbDispMenu, value);
+}
+
+void Bar::ToFullScreen() {
+    WindowId host = FindHostWindow(true);
+    if (host == 0) {
+        return;
+    }
+    FullScreenMode = true;
+    SetCommand4FullScreen(true);
+    Size screen = ports_.display.CurrentSize();
+    SavedScreenWidth = screen.width;
+    SavedScreenHeight = screen.height;
+    ports_.display.SetSize(kFullScreenWidth, kFullScreenHeight);
+    ports_.backdrop.Show(true);
+    ports_.host.SetForeground(host);
+    ports_.thread.PumpMessages();
+    Rect rect = ports_.host.WindowRect(host);
+    SavedHostLeft = rect.left;
+    SavedHostTop = rect.top;
+    SavedHostWidth = rect.right - rect.left;
+    SavedHostHeight = rect.bottom - rect.top;
+    ports_.host.Place(host, true, settings_.posLeft, settings_.withMenuPosTop, SavedHostWidth,
+                      SavedHostHeight);
+    if (!ports_.view.MenuBoxTicked()) {
+        ports_.view.TickMenuBox();
+        cbDispMenuClick(true);
+    }
+    ports_.thread.PumpMessages();
+    ports_.view.SetTopmost(true);
+    MoveBarUnderHost(host, true);
+    ports_.view.BringToFront();
+    ports_.view.FocusInput();
+}
+
+void Bar::withMenu() {
+    PlaceHostAt(settings_.withMenuPosTop);
+}
+
+void Bar::withoutMenu() {
+    PlaceHostAt(settings_.withoutMenuPosTop);
+}
+
+void Bar::PlaceHostAt(int top) {
+    if (!FullScreenMode) {
+        return;
+    }
+    WindowId host = FindHostWindow(true);
+    if (host == 0) {
+        return;
+    }
+    ports_.host.Place(host, true, settings_.posLeft, top, SavedHostWidth, SavedHostHeight);
+    MoveBarUnderHost(host, true);
+}
+
+void Bar::MoveBarUnderHost(WindowId host, bool atScreenEdge) {
+    Rect rect = ports_.host.WindowRect(host);
+    ports_.view.MoveTo(atScreenEdge ? 0 : rect.left, rect.bottom);
+}
+
+void Bar::cbDispMenuClick(bool ticked) {
+    if (ticked) {
+        withMenu();
+    } else {
+        withoutMenu();
+    }
+}
+
+void Bar::Back2Windows() {
+    FullScreenMode = false;
+    SetCommand4FullScreen(false);
+    ports_.backdrop.Show(false);
+    ports_.view.SetTopmost(false);
+    ports_.display.SetSize(SavedScreenWidth, SavedScreenHeight);
+    WindowId host = FindHostWindow(false);
+    if (host != 0) {
+        ports_.host.Place(host, false, SavedHostLeft, SavedHostTop, SavedHostWidth,
+                          SavedHostHeight);
+    }
+}
+
+void Bar::PanelDblClick() {
+    if (ports_.backdrop.Visible()) {
+        ports_.view.ShowBar(false);
+    }
+}
+
+void Bar::FormDblClick() {
+    ports_.view.ShowBar(true);
+    ports_.view.BringToFront();
+    ports_.view.FocusInput();
+}
+
+void Bar::ExitApp() {
+    if (FullScreenMode) {
+        Back2Windows();
+    }
+    ports_.view.Close();
+}
+
+} // namespace q17::kanabar

@@ -1,0 +1,36 @@
+// Kanabar's settings, section "Env" of the file beside the program, and the
+// rules by which its values are read.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace q17::kanabar {
+
+struct Settings {
+    int posLeft = -3;            // host's left edge in full-screen mode
+    int withMenuPosTop = -21;    // host's top edge, menu bar shown
+    int withoutMenuPosTop = -41; // host's top edge, menu bar hidden
+    int timing = 70;             // ms of wait after each key-down and key-up, 0 or more
+    std::string hostClassName = "Q17p2 WinUI";
+};
+
+// Where the settings come from: the raw value of a key, nothing when the key
+// (or the file) is missing.
+class SettingsSource {
+  public:
+    virtual ~SettingsSource() = default;
+    virtual std::optional<std::string> Read(std::string_view key) = 0;
+};
+
+// An integer in decimal, or in hexadecimal after 0x, 0X or $, with an
+// optional sign; surrounding blanks are ignored. Anything else, or a value
+// outside the 32-bit range, gives fallback.
+int ParseSettingInt(std::string_view value, int fallback);
+
+// Reads the five keys; each missing or unparsable one keeps its default. A
+// negative Timing counts as 0.
+Settings ReadSettings(SettingsSource& source);
+
+} // namespace q17::kanabar

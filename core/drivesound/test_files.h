@@ -1,0 +1,57 @@
+// Test helpers: an in-memory FileReader and a builder of WAV file bytes.
+#pragma once
+
+#include "core/drivesound/file_reader.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace q17::drivesound::testing {
+
+using Bytes = std::vector<uint8_t>;
+
+// Files by name; records the names opened and whether a file is left open.
+class MemoryFiles : public FileReader {
+  public:
+    void Add(const std::string& name, Bytes bytes) { files_[name] = std::move(bytes); }
+
+    bool Open(const char* name) override;
+    bool Seek(int32_t distance, Origin origin) override;
+    int32_t Read(void* buffer, int32_t count) override;
+    void Close() override { open_ = nullptr; }
+
+    bool IsOpen() const { return open_ != nullptr; }
+    const std::vector<std::string>& Opened() const { return opened_; }
+
+  private:
+    std::map<std::string, Bytes> files_;
+    const Bytes* open_ = nullptr;
+    int64_t position_ = 0;
+    std::vector<std::string> opened_;
+};
+
+struct Chunk {
+    std::string id; // four characters
+    Bytes body;
+};
+
+// The body of a "fmt " chunk: tag, channels, rate, byte rate, block align,
+// bits, then extra bytes (an 18-byte chunk has two zero bytes).
+Bytes FormatBody(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits,
+                 size_t extraBytes = 0);
+Bytes SampleBytes(const std::vector<int16_t>& samples);
+// A chunk's bytes: id, size of the body, body, and a pad byte after an odd
+// body when padded (as the format asks).
+Bytes ChunkBytes(const Chunk& chunk, bool padded = true);
+// "RIFF", size, "WAVE", then the chunk bytes given.
+Bytes Riff(const Bytes& chunks);
+Bytes Riff(const std::vector<Chunk>& chunks);
+// A 16-byte-format PCM file with one channel.
+Bytes MonoWav(uint32_t rate, const std::vector<int16_t>& samples);
+
+void Append(Bytes& to, const Bytes& from);
+void PutLe32(Bytes& to, uint32_t value);
+
+} // namespace q17::drivesound::testing

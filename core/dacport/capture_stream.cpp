@@ -2,6 +2,7 @@
 #include "core/dacport/capture_stream.h"
 
 #include <cstring>
+#include <new>
 
 namespace q17::dacport {
 
@@ -46,11 +47,18 @@ std::unique_ptr<CaptureStream> CaptureStream::Start(std::unique_ptr<CaptureSink>
     if (!sink) {
         return nullptr;
     }
-    const WavHeader header = MakeWavHeader(frequency);
-    if (!sink->Append(header.data(), header.size())) {
+    // Without memory for the buffer there is no capture, and nothing thrown.
+    std::unique_ptr<CaptureStream> stream(new (std::nothrow)
+                                              CaptureStream(std::move(sink), frameLimit));
+    if (!stream) {
         return nullptr;
     }
-    return std::unique_ptr<CaptureStream>(new CaptureStream(std::move(sink), frameLimit));
+    const WavHeader header = MakeWavHeader(frequency);
+    if (!stream->sink_->Append(header.data(), header.size())) {
+        stream->sink_.reset();
+        return nullptr;
+    }
+    return stream;
 }
 
 CaptureStream::CaptureStream(std::unique_ptr<CaptureSink> sink, uint32_t frameLimit)

@@ -40,7 +40,7 @@ class CaptureSink {
 
 class CaptureStream {
   public:
-    // Writes the header to the sink; null when that fails.
+    // Writes the header to the sink; null when that fails or memory runs out.
     static std::unique_ptr<CaptureStream> Start(std::unique_ptr<CaptureSink> sink,
                                                 uint32_t frequency,
                                                 uint32_t frameLimit = kRiffFrameLimit);

@@ -1,0 +1,69 @@
+// Writes the capture file through a Win32 file handle, closed with the sink.
+#include "dacport/capture_file.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <new>
+#include <string>
+
+namespace q17::dacport {
+
+namespace {
+
+class FileSink : public CaptureSink {
+  public:
+    explicit FileSink(HANDLE file) : file_(file) {}
+    FileSink(const FileSink&) = delete;
+    FileSink& operator=(const FileSink&) = delete;
+    ~FileSink() override { CloseHandle(file_); }
+
+    bool Append(const uint8_t* bytes, size_t count) override {
+        while (count > 0) {
+            DWORD written = 0;
+            const auto chunk = static_cast<DWORD>(count < kLargestWrite ? count : kLargestWrite);
+            if (!WriteFile(file_, bytes, chunk, &written, nullptr) || written == 0) {
+                return false;
+            }
+            bytes += written;
+            count -= written;
+        }
+        return true;
+    }
+
+    bool Overwrite(uint32_t offset, const uint8_t* bytes, size_t count) override {
+        LARGE_INTEGER at;
+        at.QuadPart = offset;
+        const bool written =
+            SetFilePointerEx(file_, at, nullptr, FILE_BEGIN) && Append(bytes, count);
+        at.QuadPart = 0;
+        return SetFilePointerEx(file_, at, nullptr, FILE_END) && written;
+    }
+
+  private:
+    static constexpr size_t kLargestWrite = 1u << 30;
+    HANDLE file_;
+};
+
+// The file name, widened: it is ASCII.
+std::wstring FileName() {
+    const char* name = kCaptureFileName;
+    return std::wstring(name, name + strlen(name));
+}
+
+} // namespace
+
+std::unique_ptr<CaptureSink> WindowsCaptureFiles::Create() {
+    const HANDLE file = CreateFileW(FileName().c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return nullptr;
+    }
+    auto* sink = new (std::nothrow) FileSink(file);
+    if (sink == nullptr) {
+        CloseHandle(file);
+    }
+    return std::unique_ptr<CaptureSink>(sink);
+}
+
+} // namespace q17::dacport

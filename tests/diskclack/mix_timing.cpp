@@ -1,0 +1,74 @@
+// Mix timing under Wine: the drive sounds' mix of three playing slots
+// beside a reference loop adding one constant to both channels of every
+// frame of the same buffer. Prints nanoseconds per frame for each.
+#include "core/drivesound/slot_mix.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace q17::drivesound;
+
+constexpr uint32_t kSoundLength = 1u << 19;
+constexpr int32_t kBlock = 4096;
+constexpr int kRounds = 20000;
+
+SoundSlots PlayingSlots() {
+    SoundSlots slots;
+    const uint32_t rates[] = {22050, 44100, 11025};
+    for (size_t i = 0; i < slots.size(); ++i) {
+        slots[i].samples.reset(new int16_t[kSoundLength]);
+        for (uint32_t s = 0; s < kSoundLength; ++s) {
+            slots[i].samples[s] = static_cast<int16_t>((s * 37 + i * 1000) & 0x3FFF);
+        }
+        slots[i].rate = rates[i];
+        slots[i].step = StepFor(rates[i], 44100);
+        slots[i].end = kSoundLength * kOneSample;
+    }
+    return slots;
+}
+
+double Seconds() {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+template <typename Body> double NanosecondsPerFrame(Body body) {
+    const double start = Seconds();
+    for (int round = 0; round < kRounds; ++round) {
+        body();
+    }
+    return (Seconds() - start) * 1e9 / (static_cast<double>(kRounds) * kBlock);
+}
+
+} // namespace
+
+int main() {
+    std::vector<StereoFrame> frames(kBlock, StereoFrame{0, 0});
+    SoundSlots slots = PlayingSlots();
+    volatile int32_t constant = 3;
+    const double reference = NanosecondsPerFrame([&] {
+        const int32_t add = constant;
+        for (StereoFrame& frame : frames) {
+            frame.left += add;
+            frame.right += add;
+        }
+    });
+    const double mix = NanosecondsPerFrame([&] {
+        for (SoundSlot& slot : slots) {
+            if (!slot.Sounding()) {
+                slot.Restart();
+            }
+        }
+        MixSlots(slots, 0x7, frames.data(), kBlock);
+    });
+    std::printf("reference %.3f ns/frame (%.0f Mframes/s)\n", reference, 1e3 / reference);
+    std::printf("mix, three slots %.3f ns/frame (%.0f Mframes/s), %.2f x reference\n", mix,
+                1e3 / mix, mix / reference);
+    return frames[0].left == 0x7FFFFFFF; // keeps the frames observable
+}

@@ -1,0 +1,114 @@
+// The sequencing of one send and the four targets' kana-mode switches.
+#include "core/quillpost/type_text.h"
+
+#include "core/quillpost/byte_keys.h"
+#include "core/quillpost/key_stroke.h"
+
+namespace q17::quillpost {
+
+namespace {
+
+class Typing {
+  public:
+    Typing(TypingPort& port, const TypingJob& job) : port_(port), job_(job) {}
+
+    void Run() {
+        port_.AttachToTarget(true);
+        std::uint32_t savedLock = port_.ForegroundLockTimeout();
+        port_.SetForegroundLockTimeout(0);
+        port_.FocusTarget();
+        if (!job_.fieldEmpty) {
+            state_ = port_.GetKeyboardState();
+            savedScroll_ = state_[kVkScroll];
+            KanaModeOn();
+            port_.AttachToTarget(false);
+            TypeBytes();
+            port_.AttachToTarget(true);
+            KanaModeOff();
+        }
+        Stroke(kVkReturn, KeyPress | KeyRelease);
+        port_.FocusBar();
+        port_.SetForegroundLockTimeout(savedLock);
+        port_.AttachToTarget(false);
+    }
+
+  private:
+    void Stroke(std::uint8_t vk, std::uint8_t actions) {
+        PostKeyStroke(port_, job_.waitMs, vk, actions, false);
+    }
+
+    void SetScroll(std::uint8_t value) {
+        state_[kVkScroll] = value;
+        port_.SetKeyboardState(state_);
+    }
+
+    void KanaModeOn() {
+        switch (job_.target) {
+        case TargetKind::Q17:
+            SetScroll(1);
+            port_.Sleep(job_.waitMs);
+            break;
+        case TargetKind::P8W:
+            if (savedScroll_ == 0) {
+                SetScroll(1);
+                Stroke(kVkScroll, KeyPress | KeyRelease);
+            }
+            break;
+        case TargetKind::NP2:
+        case TargetKind::Xmill:
+            port_.PostKey(msg::KeyUp, kVkAlphanumeric,
+                          KeyParamBase(port_, kVkAlphanumeric, false) | 1u);
+            port_.Sleep(job_.waitMs);
+            Stroke(kVkHiragana, KeyPress);
+            break;
+        }
+    }
+
+    void KanaModeOff() {
+        switch (job_.target) {
+        case TargetKind::Q17:
+            SetScroll(savedScroll_);
+            break;
+        case TargetKind::P8W:
+            if (savedScroll_ == 0) {
+                SetScroll(0);
+                Stroke(kVkScroll, KeyPress | KeyRelease);
+            }
+            break;
+        case TargetKind::NP2:
+        case TargetKind::Xmill:
+            Stroke(kVkHiragana, KeyRepeat);
+            break;
+        }
+    }
+
+    // Shift goes down before the first byte that needs it, up before the
+    // first that does not, and up at the end.
+    void TypeBytes() {
+        bool shiftHeld = false;
+        for (char ch : job_.halfText) {
+            kana::KeyStroke key = KeyForByte(port_, static_cast<std::uint8_t>(ch));
+            if (key.shift != shiftHeld) {
+                Stroke(kVkShift, key.shift ? KeyPress : KeyRelease);
+                shiftHeld = key.shift;
+            }
+            Stroke(key.code, KeyPress | KeyRelease);
+        }
+        if (shiftHeld) {
+            Stroke(kVkShift, KeyRelease);
+        }
+    }
+
+    TypingPort& port_;
+    const TypingJob& job_;
+    KeyboardState state_{};
+    std::uint8_t savedScroll_ = 0;
+};
+
+} // namespace
+
+void TypeText(TypingPort& port, const TypingJob& job) {
+    Typing(port, job).Run();
+}
+
+} // namespace q17::quillpost

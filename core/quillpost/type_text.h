@@ -1,0 +1,30 @@
+// Typing the field's text into the target: the target's kana mode on, the
+// bytes with Shift runs, the kana mode off, then Return, with the threads'
+// input attached around the parts that need a shared keyboard state.
+#pragma once
+
+#include "core/quillpost/targets.h"
+#include "core/quillpost/typing_port.h"
+
+#include <string_view>
+
+namespace q17::quillpost {
+
+inline constexpr std::uint8_t kVkShift = 0x10;
+inline constexpr std::uint8_t kVkReturn = 0x0D;
+inline constexpr std::uint8_t kVkScroll = 0x91;
+inline constexpr std::uint8_t kVkAlphanumeric = 0xF0;
+inline constexpr std::uint8_t kVkHiragana = 0xF2;
+
+struct TypingJob {
+    TargetKind target = TargetKind::Q17;
+    int waitMs = 50;
+    bool fieldEmpty = true;    // an empty field types only the Return
+    std::string_view halfText; // the field's text in half-width form
+};
+
+// The whole stroke sequence of one send; every byte of the text is typed,
+// however long it is.
+void TypeText(TypingPort& port, const TypingJob& job);
+
+} // namespace q17::quillpost

@@ -1,0 +1,51 @@
+// What the typing engine needs from the system: posting to the target,
+// sleeping, the shared keyboard state, the thread attachment, focus and the
+// keyboard layout. The Win32 shell implements it; tests record it.
+#pragma once
+
+#include "core/kana/kana_keys.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace q17::quillpost {
+
+// Window message numbers of the key messages.
+namespace msg {
+constexpr std::uint32_t Null = 0x0000;
+constexpr std::uint32_t KeyDown = 0x0100;
+constexpr std::uint32_t KeyUp = 0x0101;
+constexpr std::uint32_t Char = 0x0102;
+} // namespace msg
+
+using KeyboardState = std::array<std::uint8_t, 256>;
+
+class TypingPort {
+  public:
+    virtual ~TypingPort() = default;
+
+    // Posts a key message to the target window; the result is ignored.
+    virtual void PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_t lParam) = 0;
+    virtual void Sleep(int ms) = 0;
+    // The scan code of a key on our own layout (MapVirtualKey).
+    virtual std::uint8_t ScanCode(std::uint8_t vk) = 0;
+    // The key and Shift bit that type the code page 932 character of one byte
+    // on our own active layout; nothing when the layout has no key for it.
+    virtual std::optional<kana::KeyStroke> LayoutKey(std::uint8_t byte) = 0;
+    // Whether our active layout is a Japanese one.
+    virtual bool LayoutIsJapanese() = 0;
+
+    virtual KeyboardState GetKeyboardState() = 0;
+    virtual void SetKeyboardState(const KeyboardState& state) = 0;
+    // Attaches (or detaches) our thread's input to the target's thread.
+    virtual void AttachToTarget(bool attach) = 0;
+    virtual std::uint32_t ForegroundLockTimeout() = 0;
+    virtual void SetForegroundLockTimeout(std::uint32_t ms) = 0;
+    // Keyboard focus into the target window.
+    virtual void FocusTarget() = 0;
+    // The bar active again, the focus in its text field.
+    virtual void FocusBar() = 0;
+};
+
+} // namespace q17::quillpost

@@ -1,0 +1,16 @@
+// Kanabar's start: read the settings beside the program, create the bar and
+// its backdrop, run until the bar closes.
+#include "kanabar/ini_settings.h"
+#include "kanabar/unitMain.h"
+#include "win/paths.h"
+
+#include <windows.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    q17::kanabar::IniSettingsSource source(q17::win::ProgramIniPath());
+    q17::kanabar::TfrmMain frmMain(q17::kanabar::ReadSettings(source));
+    if (!frmMain.Create()) {
+        return 1;
+    }
+    return frmMain.Run();
+}

@@ -1,0 +1,336 @@
+// The bar window: controls from the form description, one handler per
+// message or command, and the view and thread operations of the bar's logic.
+#include "kanabar/unitMain.h"
+
+#include "kanabar/form_main.h"
+#include "win/scoped.h"
+#include "win/text.h"
+
+namespace q17::kanabar {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TfrmMain";
+constexpr wchar_t kTitlebarClassName[] = L"TfrmMainTitlebar";
+constexpr wchar_t kConnectFailure[] = L"接続に失敗しました";
+constexpr WPARAM kMoveByCaption = 0xF012; // SC_MOVE | HTCAPTION
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    int n = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<size_t>(n > 0 ? n : 0));
+    return text;
+}
+
+bool KeyHeld(int key) {
+    return GetKeyState(key) < 0;
+}
+
+HMENU CreatePopup() {
+    HMENU menu = CreatePopupMenu();
+    for (const MenuSpec& item : kPopupMenu) {
+        if (item.id == 0) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        } else {
+            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.id), item.text);
+        }
+    }
+    return menu;
+}
+
+// A command from a hidden or disabled button is one that no user could give
+// (another program posted it): it is ignored.
+bool Clickable(HWND control) {
+    return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0 && IsWindowEnabled(control);
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(const Settings& settings)
+    : font_(kFontFace, kFontHeight, SHIFTJIS_CHARSET),
+      bar_(settings, BarPorts{host_, *this, *this, frmBack_, display_}) {}
+
+TfrmMain::~TfrmMain() {
+    if (hwnd() != nullptr) {
+        DestroyWindow(hwnd());
+    }
+    if (popupMenu_ != nullptr) {
+        DestroyMenu(popupMenu_);
+    }
+}
+
+bool TfrmMain::Create() {
+    RegisterClassOnce(kClassName, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), CS_DBLCLKS);
+    if (CreateWindowObject(0, kClassName, kCaption, WS_POPUP | WS_CLIPCHILDREN, kBarLeft, kBarTop,
+                           kBarWidth, kBarHeight, nullptr) == nullptr) {
+        return false;
+    }
+    controls_ = win::CreateControls(hwnd(), kControls, font_.handle());
+    pnlTitlebar_.Create(hwnd());
+    popupMenu_ = CreatePopup();
+    SendMessageW(Control(IDC_CBDISPMENU), BM_SETCHECK, BST_CHECKED, 0);
+    if (!frmBack_.Create([this] { bar_.FormDblClick(); })) {
+        return false;
+    }
+    bar_.FormCreate();
+    ShowWindow(hwnd(), SW_SHOW);
+    FocusInput();
+    return true;
+}
+
+int TfrmMain::Run() {
+    MSG msg{};
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        Dispatch(msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+void TfrmMain::Dispatch(MSG& msg) {
+    if (msg.hwnd == Control(IDC_EDT2B) &&
+        (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN)) {
+        OnEdt2bKey(msg.wParam);
+    }
+    // The dialog manager gives Tab order, mnemonics and the default button.
+    if (hwnd() == nullptr || !IsDialogMessageW(hwnd(), &msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+HWND TfrmMain::Control(int id) const {
+    for (size_t i = 0; i < kControls.size() && i < controls_.size(); ++i) {
+        if (kControls[i].id == id) {
+            return controls_[i];
+        }
+    }
+    return id == IDC_PNLTITLEBAR ? pnlTitlebar_.hwnd() : nullptr;
+}
+
+LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        if (lParam != 0) {
+            OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        } else if (HIWORD(wParam) == 0) {
+            OnMenuCommand(LOWORD(wParam));
+        }
+        return 0;
+    case DM_GETDEFID:
+        return MAKELRESULT(IDC_BTNSEND, DC_HASDEFID);
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        bar_.PanelDblClick();
+        return 0;
+    case WM_CONTEXTMENU:
+        ShowPopupMenu(lParam);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return Window::OnMessage(message, wParam, lParam);
+    }
+}
+
+void TfrmMain::OnCommand(int id, int code, HWND control) {
+    if (id == IDC_EDT2B) {
+        if (code == EN_CHANGE) {
+            OnEdt2bTextChanged();
+        }
+        return;
+    }
+    if (code != BN_CLICKED || !Clickable(control)) {
+        return;
+    }
+    switch (id) {
+    case IDC_BTNSEND: {
+        win::TimerResolution1ms exactWaits;
+        bar_.btnSendClick();
+        break;
+    }
+    case IDC_CBDISPMENU:
+        bar_.cbDispMenuClick(MenuBoxTicked());
+        break;
+    case IDC_BTNBACK2WINDOWS:
+        bar_.Back2Windows();
+        break;
+    case IDC_BTNEXIT:
+        bar_.ExitApp();
+        break;
+    case IDC_BTNFULLSCREEN:
+        bar_.ToFullScreen();
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmMain::OnMenuCommand(int id) {
+    if ((GetMenuState(popupMenu_, static_cast<UINT>(id), MF_BYCOMMAND) &
+         (MF_GRAYED | MF_DISABLED)) != 0) {
+        return;
+    }
+    switch (id) {
+    case IDM_FULLSCREEN:
+        bar_.ToFullScreen();
+        break;
+    case IDM_BACK2WINDOWS:
+        bar_.Back2Windows();
+        break;
+    case IDM_EXIT:
+        bar_.ExitApp();
+        break;
+    default:
+        break;
+    }
+}
+
+// The panel that fills the bar: a plain raised bevel.
+void TfrmMain::OnPaint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd(), &paint);
+    RECT client;
+    GetClientRect(hwnd(), &client);
+    DrawEdge(dc, &client, BDR_RAISEDOUTER, BF_RECT);
+    EndPaint(hwnd(), &paint);
+}
+
+void TfrmMain::ShowPopupMenu(LPARAM position) {
+    POINT at{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    if (position == -1) { // from the keyboard
+        at = {0, 0};
+        ClientToScreen(hwnd(), &at);
+    }
+    TrackPopupMenu(popupMenu_, TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
+}
+
+void TfrmMain::OnEdt2bKey(WPARAM key) {
+    Modifiers modifiers{KeyHeld(VK_SHIFT), KeyHeld(VK_CONTROL), KeyHeld(VK_MENU)};
+    win::TimerResolution1ms exactWaits;
+    bar_.edt2bKeyDown(static_cast<std::uint8_t>(key), modifiers);
+}
+
+void TfrmMain::OnEdt2bTextChanged() {
+    std::string text = win::ToCp932(WindowText(Control(IDC_EDT2B)));
+    win::TimerResolution1ms exactWaits;
+    bar_.edt2bChange(text);
+}
+
+void TfrmMain::ShowConnectFailure() {
+    MessageBoxW(hwnd(), kConnectFailure, kCaption, MB_OK);
+}
+
+void TfrmMain::BringToFront() {
+    SetForegroundWindow(hwnd());
+}
+
+void TfrmMain::FocusInput() {
+    SetFocus(Control(IDC_EDT2B));
+}
+
+std::string TfrmMain::KanaText() {
+    return win::ToCp932(WindowText(Control(IDC_EDTKANA)));
+}
+
+void TfrmMain::SetInputText(std::string_view text) {
+    SetWindowTextW(Control(IDC_EDT2B), win::FromCp932(text).c_str());
+}
+
+void TfrmMain::SetKanaText(std::string_view text) {
+    SetWindowTextW(Control(IDC_EDTKANA), win::FromCp932(text).c_str());
+}
+
+void TfrmMain::MoveTo(int left, int top) {
+    SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TfrmMain::SetTopmost(bool topmost) {
+    SetWindowPos(hwnd(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TfrmMain::ShowCommand(Command command, bool visible) {
+    static constexpr int kIds[] = {IDC_BTNFULLSCREEN, IDC_BTNBACK2WINDOWS, IDC_PNLTITLEBAR,
+                                   IDC_CBDISPMENU};
+    ShowWindow(Control(kIds[static_cast<int>(command)]), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void TfrmMain::EnableMenuItem(MenuItem item, bool enabled) {
+    UINT id = item == MenuItem::mnuPopFullScreen ? IDM_FULLSCREEN : IDM_BACK2WINDOWS;
+    ::EnableMenuItem(popupMenu_, id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+bool TfrmMain::MenuBoxTicked() {
+    return SendMessageW(Control(IDC_CBDISPMENU), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TfrmMain::TickMenuBox() {
+    SendMessageW(Control(IDC_CBDISPMENU), BM_SETCHECK, BST_CHECKED, 0);
+}
+
+void TfrmMain::ShowBar(bool visible) {
+    ShowWindow(hwnd(), visible ? SW_SHOW : SW_HIDE);
+}
+
+void TfrmMain::Close() {
+    SendMessageW(hwnd(), WM_CLOSE, 0, 0);
+}
+
+void TfrmMain::PumpMessages() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam)); // for the main loop
+            return;
+        }
+        Dispatch(msg);
+    }
+}
+
+void TfrmMain::Sleep(int milliseconds) {
+    ::Sleep(static_cast<DWORD>(milliseconds));
+}
+
+bool TfrmMain::TitleStrip::Create(HWND bar) {
+    RegisterClassOnce(kTitlebarClassName, reinterpret_cast<HBRUSH>(COLOR_ACTIVECAPTION + 1));
+    return CreateWindowObject(0, kTitlebarClassName, L"", WS_CHILD | WS_VISIBLE, kTitlebarLeft,
+                              kTitlebarTop, kTitlebarWidth, kTitlebarHeight, bar,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_PNLTITLEBAR))) !=
+           nullptr;
+}
+
+LRESULT TfrmMain::TitleStrip::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        pnlTitlebarMouseDown(wParam, lParam);
+        return 0;
+    case WM_PAINT: {
+        // Raised inner and lowered outer bevel.
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(hwnd(), &paint);
+        RECT client;
+        GetClientRect(hwnd(), &client);
+        DrawEdge(dc, &client, EDGE_ETCHED, BF_RECT);
+        EndPaint(hwnd(), &paint);
+        return 0;
+    }
+    default:
+        return Window::OnMessage(message, wParam, lParam);
+    }
+}
+
+// With the left button held, the system drags the bar until it is released.
+void TfrmMain::TitleStrip::pnlTitlebarMouseDown(WPARAM buttons, LPARAM position) {
+    if ((buttons & MK_LBUTTON) == 0) {
+        return;
+    }
+    ReleaseCapture();
+    SendMessageW(GetParent(hwnd()), WM_SYSCOMMAND, kMoveByCaption, position);
+}
+
+} // namespace q17::kanabar

@@ -1,0 +1,77 @@
+// TfrmMain: the bar window. It builds its controls from the form
+// description, runs the program's message loop and carries the bar's
+// events to its logic (core/kana/bar), for which it is the view and thread.
+#pragma once
+
+#include "core/kana/bar/bar.h"
+#include "kanabar/unitBack.h"
+#include "kanabar/win32_ports.h"
+#include "win/font.h"
+#include "win/window.h"
+
+#include <vector>
+
+namespace q17::kanabar {
+
+class TfrmMain : public win::Window, public BarView, public BarThread {
+  public:
+    explicit TfrmMain(const Settings& settings);
+    ~TfrmMain() override;
+
+    // Creates the bar, then the backdrop, runs FormCreate and shows the bar.
+    bool Create();
+    // The message loop, until the bar closes; returns the exit code.
+    int Run();
+
+    // BarView
+    void ShowConnectFailure() override;
+    void BringToFront() override;
+    void FocusInput() override;
+    std::string KanaText() override;
+    void SetInputText(std::string_view text) override;
+    void SetKanaText(std::string_view text) override;
+    void MoveTo(int left, int top) override;
+    void SetTopmost(bool topmost) override;
+    void ShowCommand(Command command, bool visible) override;
+    void EnableMenuItem(MenuItem item, bool enabled) override;
+    bool MenuBoxTicked() override;
+    void TickMenuBox() override;
+    void ShowBar(bool visible) override;
+    void Close() override;
+
+    // BarThread
+    void PumpMessages() override;
+    void Sleep(int milliseconds) override;
+
+  private:
+    // The drag strip at the bar's left edge.
+    class TitleStrip : public win::Window {
+      public:
+        bool Create(HWND bar);
+
+      private:
+        LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+        void pnlTitlebarMouseDown(WPARAM buttons, LPARAM position);
+    };
+
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Dispatch(MSG& msg);
+    void OnCommand(int id, int code, HWND control);
+    void OnMenuCommand(int id);
+    void OnPaint();
+    void ShowPopupMenu(LPARAM position);
+    void OnEdt2bKey(WPARAM key);
+    void OnEdt2bTextChanged();
+    HWND Control(int id) const;
+
+    Win32HostWindows host_;
+    Win32Display display_;
+    TfrmBack frmBack_;
+    win::Font font_;
+    Bar bar_;
+    std::vector<HWND> controls_;
+    TitleStrip pnlTitlebar_;
+    HMENU popupMenu_ = nullptr;
+};
+
+} // namespace q17::kanabar

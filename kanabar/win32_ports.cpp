@@ -1,0 +1,52 @@
+// Window lookup, key posts and placement of the host; resolution changes.
+#include "kanabar/win32_ports.h"
+
+#include "kanabar/ini_settings.h"
+#include "win/display.h"
+
+#include <windows.h>
+
+namespace q17::kanabar {
+
+namespace {
+
+HWND Handle(WindowId window) {
+    return reinterpret_cast<HWND>(window);
+}
+
+} // namespace
+
+WindowId Win32HostWindows::Find(const std::string& className) {
+    return reinterpret_cast<WindowId>(FindWindowW(FromUtf8(className).c_str(), nullptr));
+}
+
+void Win32HostWindows::PostKey(WindowId window, KeyMessage message, std::uint8_t code) {
+    PostMessageW(Handle(window), message == KeyMessage::Down ? WM_KEYDOWN : WM_KEYUP, code, 1);
+}
+
+void Win32HostWindows::SetForeground(WindowId window) {
+    SetForegroundWindow(Handle(window));
+}
+
+Rect Win32HostWindows::WindowRect(WindowId window) {
+    RECT rect{};
+    GetWindowRect(Handle(window), &rect);
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+void Win32HostWindows::Place(WindowId window, bool topmost, int left, int top, int width,
+                             int height) {
+    SetWindowPos(Handle(window), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, left, top, width, height,
+                 SWP_NOACTIVATE);
+}
+
+Size Win32Display::CurrentSize() {
+    SIZE size = win::CurrentDisplaySize();
+    return {size.cx, size.cy};
+}
+
+void Win32Display::SetSize(int width, int height) {
+    win::ChangeDisplaySize(width, height, 0);
+}
+
+} // namespace q17::kanabar

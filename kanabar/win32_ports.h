@@ -1,0 +1,23 @@
+// The host's window and the display, as the bar's logic sees them.
+#pragma once
+
+#include "core/kana/bar/bar_ports.h"
+
+namespace q17::kanabar {
+
+class Win32HostWindows : public HostWindows {
+  public:
+    WindowId Find(const std::string& className) override;
+    void PostKey(WindowId window, KeyMessage message, std::uint8_t code) override;
+    void SetForeground(WindowId window) override;
+    Rect WindowRect(WindowId window) override;
+    void Place(WindowId window, bool topmost, int left, int top, int width, int height) override;
+};
+
+class Win32Display : public Display {
+  public:
+    Size CurrentSize() override;
+    void SetSize(int width, int height) override;
+};
+
+} // namespace q17::kanabar

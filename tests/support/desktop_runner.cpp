@@ -1,0 +1,66 @@
+// q17desktop.exe RESULT PROGRAM [ARGS...]: runs inside a Wine virtual
+// desktop (started by tests/support/desktop-run), starts PROGRAM there with
+// the rest of its own command line, waits for it, puts the display mode back
+// and writes PROGRAM's exit code to the file RESULT, because explorer
+// /desktop=... always exits with 0.
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The command line after the first `skip` arguments, as typed.
+std::wstring TailAfter(const wchar_t* commandLine, int skip) {
+    const wchar_t* p = commandLine;
+    for (int i = 0; i <= skip; ++i) {
+        while (*p == L' ' || *p == L'\t') {
+            ++p;
+        }
+        bool quoted = false;
+        for (; *p != L'\0' && (quoted || (*p != L' ' && *p != L'\t')); ++p) {
+            quoted = *p == L'"' ? !quoted : quoted;
+        }
+    }
+    while (*p == L' ' || *p == L'\t') {
+        ++p;
+    }
+    return p;
+}
+
+DWORD RunProgram(std::wstring commandLine) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &startup, &info)) {
+        std::fwprintf(stderr, L"q17desktop: cannot start %ls (error %lu)\n", commandLine.c_str(),
+                      GetLastError());
+        return 127;
+    }
+    WaitForSingleObject(info.hProcess, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(info.hProcess, &code);
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    return code;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 3) {
+        std::fwprintf(stderr, L"usage: q17desktop RESULT PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    DWORD code = RunProgram(TailAfter(GetCommandLineW(), 1));
+    ChangeDisplaySettingsW(nullptr, 0);
+    FILE* result = _wfopen(argv[1], L"w");
+    if (result != nullptr) {
+        std::fprintf(result, "%lu\n", code);
+        std::fclose(result);
+    }
+    return static_cast<int>(code);
+}

@@ -1,0 +1,88 @@
+// Starting, watching and closing the stand-in emulator process.
+#include "tests/support/standin_emulator.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/built_files.h"
+
+namespace q17::test {
+
+std::wstring UniqueLogPath(const std::wstring& stem) {
+    static int counter = 0;
+    std::wstring name = stem + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                        std::to_wstring(++counter) + L".log";
+    wchar_t full[MAX_PATH];
+    DWORD size = GetFullPathNameW(name.c_str(), MAX_PATH, full, nullptr);
+    return size > 0 && size < MAX_PATH ? std::wstring(full, size) : name;
+}
+
+StandinEmulator::StandinEmulator(const std::wstring& kind, const std::vector<std::wstring>& options,
+                                 StandinRect rect)
+    : logPath_(UniqueLogPath(L"standin")) {
+    std::wstring arguments = L"--class " + QuoteArgument(kind) + L" --pos " +
+                             std::to_wstring(rect.x) + L"," + std::to_wstring(rect.y) + L"," +
+                             std::to_wstring(rect.width) + L"," + std::to_wstring(rect.height) +
+                             L" --log " + QuoteArgument(logPath_);
+    for (const std::wstring& option : options) {
+        arguments += L" " + QuoteArgument(option);
+    }
+    process_ = std::make_unique<ChildProcess>(StandinExe(), arguments);
+    std::optional<LogEvent> ready = WaitForEvent("READY");
+    if (ready) {
+        hwnd_ = reinterpret_cast<HWND>(static_cast<UINT_PTR>(ready->Number("hwnd", 0)));
+        threadId_ = static_cast<DWORD>(ready->Number("thread", 0));
+    }
+}
+
+StandinEmulator::~StandinEmulator() {
+    Close();
+    if (!::testing::Test::HasFailure()) {
+        DeleteFileW(logPath_.c_str());
+    }
+}
+
+std::vector<LogEvent> StandinEmulator::Events() const {
+    return ReadStandinLog(logPath_);
+}
+
+std::vector<KeyMessage> StandinEmulator::Keys() const {
+    return KeyMessagesOf(Events());
+}
+
+std::vector<KeyMessage> StandinEmulator::WaitForKeys(size_t count, DWORD timeoutMs) const {
+    std::vector<KeyMessage> keys;
+    WaitUntil(
+        [&] {
+            bool ended = !process_->running();
+            keys = Keys();
+            return keys.size() >= count || ended;
+        },
+        timeoutMs);
+    return keys;
+}
+
+std::optional<LogEvent>
+StandinEmulator::WaitForEvent(const std::string& kind,
+                              const std::function<bool(const LogEvent&)>& match,
+                              DWORD timeoutMs) const {
+    std::optional<LogEvent> found;
+    WaitUntil(
+        [&] {
+            bool ended = !process_->running();
+            for (const LogEvent& event : Events()) {
+                if (event.kind == kind && (!match || match(event))) {
+                    found = event;
+                    return true;
+                }
+            }
+            return ended;
+        },
+        timeoutMs);
+    return found;
+}
+
+std::optional<DWORD> StandinEmulator::Close() {
+    return process_->Close();
+}
+
+} // namespace q17::test

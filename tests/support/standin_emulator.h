@@ -1,0 +1,68 @@
+// The stand-in emulator as a child process of a test: started with a class,
+// a window rectangle, options and a log file of its own; ready once its log
+// says READY; closed with the test.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/child_process.h"
+#include "tests/support/standin_log.h"
+
+namespace q17::test {
+
+struct StandinRect {
+    int x = 100, y = 80, width = 646, height = 440;
+};
+
+class StandinEmulator {
+  public:
+    // kind: L"Q17", L"P8W", L"NP2" or L"Xmill"; options: further arguments
+    // such as {L"--command-ffff"} or {L"--dialog-tab", L"1"}. Waits until the
+    // window is ready; ready() tells whether it came.
+    explicit StandinEmulator(const std::wstring& kind = L"Q17",
+                             const std::vector<std::wstring>& options = {}, StandinRect rect = {});
+    // Closes the stand-in; its log is deleted unless the test has failed.
+    ~StandinEmulator();
+    StandinEmulator(const StandinEmulator&) = delete;
+    StandinEmulator& operator=(const StandinEmulator&) = delete;
+
+    bool ready() const { return hwnd_ != nullptr; }
+    HWND hwnd() const { return hwnd_; }
+    DWORD threadId() const { return threadId_; }
+    DWORD pid() const { return process_->pid(); }
+    const std::wstring& logPath() const { return logPath_; }
+
+    std::vector<LogEvent> Events() const;
+    std::vector<KeyMessage> Keys() const;
+
+    // Polls the log until it holds at least count key messages; returns the
+    // key messages then (fewer after timeoutMs).
+    std::vector<KeyMessage> WaitForKeys(size_t count, DWORD timeoutMs = kLongWaitMs) const;
+
+    // Polls the log for the first event of the kind (that match accepts, when
+    // given); nothing after timeoutMs or once the stand-in has ended.
+    std::optional<LogEvent> WaitForEvent(const std::string& kind,
+                                         const std::function<bool(const LogEvent&)>& match = {},
+                                         DWORD timeoutMs = kLongWaitMs) const;
+
+    // Closes the window and waits for the process to end; the log stays.
+    // The exit code, or nothing when it had to be terminated.
+    std::optional<DWORD> Close();
+
+  private:
+    std::wstring logPath_;
+    std::unique_ptr<ChildProcess> process_;
+    HWND hwnd_ = nullptr;
+    DWORD threadId_ = 0;
+};
+
+// A log file name unique to this test process: "<stem>-<pid>-<n>.log" in
+// the current directory, as a full path.
+std::wstring UniqueLogPath(const std::wstring& stem);
+
+} // namespace q17::test

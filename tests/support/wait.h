@@ -1,0 +1,22 @@
+// Waiting for a condition by polling, while the calling thread's own
+// windows keep getting their messages.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+namespace q17::test {
+
+// A generous limit for anything a cold Wine may take long to do.
+constexpr DWORD kLongWaitMs = 20000;
+
+// Polls condition every pollMs (dispatching the calling thread's messages
+// in between) until it holds or timeoutMs pass; returns its last answer.
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kLongWaitMs,
+               DWORD pollMs = 2);
+
+// Dispatches every message waiting in the calling thread's queue.
+void DrainMessages();
+
+} // namespace q17::test

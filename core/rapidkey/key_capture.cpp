@@ -43,11 +43,15 @@ std::string TrimKeyName(std::string name) {
 }
 
 std::string KeyLine(const KeyNameSource& names, std::uint32_t keyBits) {
-    return " " + TrimKeyName(names.KeyName(keyBits));
+    std::string line(1, ' ');
+    line.append(TrimKeyName(names.KeyName(keyBits)));
+    return line;
 }
 
 std::string KeyCountText(std::size_t count) {
-    return std::to_string(count) + std::string(kCountSuffix);
+    std::string text = std::to_string(count);
+    text.append(kCountSuffix.data(), kCountSuffix.size());
+    return text;
 }
 
 } // namespace q17::rapidkey

@@ -1,0 +1,36 @@
+// The firing engine's platform: key messages posted to the host window,
+// Sleep, the bar's window timers and 1 ms timer resolution while busy.
+#pragma once
+
+#include "core/rapidkey/firing_engine.h"
+#include "win/scoped.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+
+namespace q17::rapidkey {
+
+class WindowEngineHost : public EngineHost {
+  public:
+    // host: where the keys go (read at every post); pressEnded: the bar's
+    // reaction to the end of a single press.
+    WindowEngineHost(HWND bar, const HWND& host, std::function<void()> pressEnded)
+        : bar_(bar), host_(host), pressEnded_(std::move(pressEnded)) {}
+
+    void PostKey(std::uint32_t message, std::uint8_t virtualKey, std::uint32_t lParam) override;
+    void Sleep(std::int32_t ms) override;
+    void SetTimer(int id, std::int32_t periodMs) override;
+    void KillTimer(int id) override;
+    void PressEnded() override { pressEnded_(); }
+    void SetBusy(bool busy) override;
+
+  private:
+    HWND bar_;
+    const HWND& host_;
+    std::function<void()> pressEnded_;
+    std::optional<win::TimerResolution1ms> resolution_;
+};
+
+} // namespace q17::rapidkey

@@ -1,0 +1,238 @@
+// The capture dialog's controls, its hook and its companion list window.
+#include "rapidkey/key_capture_form.h"
+
+#include "core/rapidkey/key_capture.h"
+#include "rapidkey/main_form.h"
+#include "win/controls.h"
+#include "win/text.h"
+
+namespace q17::rapidkey {
+
+namespace {
+
+constexpr wchar_t kClass[] = L"Q17RapidkeyKeyCapture";
+constexpr wchar_t kTitle[] = L"キー設定";
+constexpr wchar_t kOrderText[] = L"順序を重視";
+constexpr int kClientWidth = 105;
+constexpr int kClientHeight = 185;
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
+
+KeyCaptureForm* capturing = nullptr; // the dialog the hook records for
+
+const win::ControlSpec kControls[] = {
+    {L"BUTTON", IdClear, L"クリア", 8, 4, 33, 17, WS_VISIBLE | BS_PUSHBUTTON},
+    {L"STATIC", IdKeyCount, L"0個", 64, 8, 33, 13, WS_VISIBLE | SS_RIGHT},
+    {L"LISTBOX", IdKeyNames, L"", 8, 24, 89, 113,
+     WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOSEL | LBS_NOINTEGRALHEIGHT},
+    {L"BUTTON", IdOrder, kOrderText, 8, 140, 80, 16, WS_VISIBLE | BS_AUTOCHECKBOX},
+    {L"BUTTON", IdOk, L"OK", 8, 164, 89, 18, WS_VISIBLE | BS_PUSHBUTTON},
+};
+
+// The check box's size for its text: box, gap and text.
+SIZE CheckBoxSize(HWND box, HFONT font) {
+    HDC dc = GetDC(box);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE text{};
+    GetTextExtentPoint32W(dc, kOrderText, lstrlenW(kOrderText), &text);
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+    int check = GetSystemMetrics(SM_CXMENUCHECK);
+    return SIZE{check + 4 + text.cx + 2, std::max<LONG>(text.cy, check) + 2};
+}
+
+} // namespace
+
+KeyCaptureForm::KeyCaptureForm(Program& program, MainForm& bar)
+    : program_(program), bar_(bar), font_(L"MS UI Gothic", -12, SHIFTJIS_CHARSET),
+      buttonFont_(L"MS UI Gothic", 12, SHIFTJIS_CHARSET) {}
+
+KeyCaptureForm::~KeyCaptureForm() {
+    RemoveHook();
+}
+
+bool KeyCaptureForm::Create(int left, int top) {
+    RegisterClassOnce(kClass, GetSysColorBrush(COLOR_BTNFACE));
+    RECT frame{0, 0, kClientWidth, kClientHeight};
+    AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+    if (CreateWindowObject(kExStyle, kClass, kTitle, kStyle, left, top, frame.right - frame.left,
+                           frame.bottom - frame.top, bar_.hwnd()) == nullptr) {
+        return false;
+    }
+    win::CreateControls(hwnd(), kControls, font_.handle());
+    SendMessageW(control(IdClear), WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.handle()),
+                 FALSE);
+    SIZE box = CheckBoxSize(control(IdOrder), font_.handle());
+    SetWindowPos(control(IdOrder), nullptr, 0, 0, box.cx, box.cy, SWP_NOMOVE | SWP_NOZORDER);
+    RefreshKeyNames();
+    SetOrderChecked(program_.keys.KeyWait > 0);
+    InstallHook();
+    return true;
+}
+
+void KeyCaptureForm::ShowModal() {
+    EnableWindow(bar_.hwnd(), FALSE);
+    ShowWindow(hwnd(), SW_SHOW);
+    SetForegroundWindow(hwnd());
+    ShowList();
+    MSG message;
+    while (!closed_) {
+        BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            PostQuitMessage(got == 0 ? static_cast<int>(message.wParam) : 1);
+            break;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    EnableWindow(bar_.hwnd(), TRUE);
+    SetForegroundWindow(bar_.hwnd());
+    DestroyWindow(hwnd());
+}
+
+void KeyCaptureForm::ShowList() {
+    list_ = std::make_unique<KeySetListForm>(program_, *this, bar_);
+    if (!list_->Create(hwnd())) {
+        list_.reset();
+        return;
+    }
+    DeleteMenu(GetSystemMenu(list_->hwnd(), FALSE), SC_CLOSE, MF_BYCOMMAND);
+    PlaceList();
+    list_->Show();
+}
+
+void KeyCaptureForm::PlaceList() {
+    RECT dialog{};
+    GetWindowRect(hwnd(), &dialog);
+    SetWindowPos(list_->hwnd(), nullptr, dialog.right - 1, dialog.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT KeyCaptureForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IdClear && HIWORD(wParam) == BN_CLICKED) {
+            btnClearClick();
+        } else if (LOWORD(wParam) == IdOk && HIWORD(wParam) == BN_CLICKED) {
+            btnOKClick();
+        }
+        return 0;
+    case WM_MOVE:
+        if (list_ != nullptr && list_->listShown()) {
+            PlaceList();
+        }
+        break;
+    case WM_CTLCOLORLISTBOX:
+        return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    case WM_SETCURSOR: {
+        HWND over = reinterpret_cast<HWND>(wParam);
+        if (over == control(IdClear) || over == control(IdOk)) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    }
+    case WM_CLOSE:
+        closed_ = true; // keeps the captured keys, leaves KeyWait as it was
+        return 0;
+    case WM_DESTROY:
+        OnDestroy();
+        break;
+    default:
+        break;
+    }
+    return Window::OnMessage(message, wParam, lParam);
+}
+
+void KeyCaptureForm::OnDestroy() {
+    list_.reset(); // writes the settings file when the list was changed
+    RemoveHook();
+}
+
+void KeyCaptureForm::btnClearClick() {
+    ClearKeyNames();
+    program_.keys.Clear();
+    ShowCount();
+}
+
+void KeyCaptureForm::btnOKClick() {
+    program_.keys.KeyWait = !program_.keys.empty() && OrderChecked() ? program_.optionWait : 0;
+    closed_ = true;
+}
+
+void KeyCaptureForm::RefreshKeyNames() {
+    ClearKeyNames();
+    for (std::uint32_t bits : program_.keys.KeyBits) {
+        AddKeyLine(bits);
+    }
+    ShowCount();
+}
+
+void KeyCaptureForm::ClearKeyNames() {
+    SendMessageW(control(IdKeyNames), LB_RESETCONTENT, 0, 0);
+}
+
+bool KeyCaptureForm::KeyNamesEmpty() const {
+    return SendMessageW(control(IdKeyNames), LB_GETCOUNT, 0, 0) <= 0;
+}
+
+bool KeyCaptureForm::OrderChecked() const {
+    return SendMessageW(control(IdOrder), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void KeyCaptureForm::SetOrderChecked(bool checked) {
+    SendMessageW(control(IdOrder), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void KeyCaptureForm::AddKeyLine(std::uint32_t keyBits) {
+    std::wstring line = win::FromCp932(KeyLine(program_.keyNames, keyBits));
+    SendMessageW(control(IdKeyNames), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+void KeyCaptureForm::ShowCount() {
+    std::wstring count = win::FromCp932(KeyCountText(program_.keys.KeyCodes.size()));
+    SetWindowTextW(control(IdKeyCount), count.c_str());
+}
+
+void KeyCaptureForm::InstallHook() {
+    if (hook_ == nullptr) {
+        hook_ = SetWindowsHookExW(WH_KEYBOARD, KeyboardHook, nullptr, GetCurrentThreadId());
+        if (hook_ != nullptr) {
+            capturing = this;
+        }
+    }
+}
+
+void KeyCaptureForm::RemoveHook() {
+    if (hook_ != nullptr && UnhookWindowsHookEx(hook_)) {
+        hook_ = nullptr;
+        if (capturing == this) {
+            capturing = nullptr;
+        }
+    }
+}
+
+void KeyCaptureForm::OnKey(std::uint32_t virtualKey, std::uint32_t lParam) {
+    if (CaptureKey(program_.keys, virtualKey, lParam)) {
+        AddKeyLine(program_.keys.KeyBits.back());
+        ShowCount();
+    }
+}
+
+LRESULT CALLBACK KeyCaptureForm::KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
+    KeyCaptureForm* self = capturing;
+    if (code < 0 || self == nullptr || GetForegroundWindow() != self->hwnd()) {
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    auto bits = static_cast<std::uint32_t>(lParam);
+    auto key = static_cast<std::uint32_t>(wParam);
+    if (code == HC_ACTION) {
+        self->OnKey(key, bits);
+    }
+    if (IsSwallowedKey(key)) {
+        return 1;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+} // namespace q17::rapidkey

@@ -1,0 +1,29 @@
+// Rapidkey: presses captured key sets in the Q17 emulator's window, held or
+// as rapid fire.
+#include "rapidkey/main_form.h"
+#include "rapidkey/platform.h"
+#include "win/paths.h"
+
+#include <commctrl.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    using namespace q17::rapidkey;
+    INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+    InitCommonControlsEx(&common);
+    PlatformKeyNames keyNames;
+    PlatformScanCodes scanCodes;
+    DiskItemFile itemFile(q17::win::ProgramIniPath());
+    Program program{{}, 0, keyNames, scanCodes, itemFile, itemFile.path()};
+    MainForm bar(program);
+    if (!bar.Create()) {
+        return 1;
+    }
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (!bar.PreTranslate(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return static_cast<int>(message.wParam);
+}

@@ -1,0 +1,569 @@
+// The bar's controls, their handlers, docking, full screen and full speed.
+#include "rapidkey/main_form.h"
+
+#include "core/rapidkey/bar_rules.h"
+#include "rapidkey/key_capture_form.h"
+#include "win/controls.h"
+#include "win/display.h"
+#include "win/host_settings.h"
+#include "win/scoped.h"
+
+#include <array>
+
+namespace q17::rapidkey {
+
+namespace {
+
+constexpr wchar_t kClass[] = L"Q17RapidkeyBar";
+constexpr wchar_t kTitle[] = L"Vid Izuvi Zarura for Q17";
+constexpr wchar_t kEditOwner[] = L"Q17RapidkeyBar.Owner";
+constexpr int kClientWidth = 638;
+constexpr int kBaseClientHeight = 8;
+constexpr WPARAM kDragMove = 0xF012;
+
+constexpr wchar_t kSendCaption[] = L"Q17に送る";
+constexpr wchar_t kRapidStartCaption[] = L"連射開始";
+constexpr wchar_t kRapidStopCaption[] = L"連射停止";
+constexpr wchar_t kHoldLabel[] = L"ホールド時間";
+constexpr wchar_t kIntervalLabel[] = L"連射間隔";
+constexpr wchar_t kFullSpeedCaption[] = L"全速";
+constexpr wchar_t kNormalSpeedCaption[] = L"等速";
+constexpr wchar_t kFullScreenCaption[] = L"全画面";
+constexpr wchar_t kWindowCaption[] = L"ウィンドウ";
+
+constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+
+const win::ControlSpec kControls[] = {
+    {L"BUTTON", IdSendKeys, kSendCaption, 16, 3, 62, 22, kButton | WS_DISABLED},
+    {L"BUTTON", IdRapidMode, L"連射モード", 94, 3, 62, 22,
+     WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_PUSHLIKE},
+    {L"BUTTON", IdKeySettings, L"キー設定", 172, 3, 62, 22, kButton},
+    {L"STATIC", IdTimeLabel, kHoldLabel, 248, 7, 72, 13, WS_VISIBLE | SS_RIGHT},
+    {L"COMBOBOX", IdTime, L"", 325, 4, 62, 160,
+     WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_NOINTEGRALHEIGHT},
+    {L"BUTTON", IdSpeed, kFullSpeedCaption, 404, 3, 62, 22, kButton},
+    {L"BUTTON", IdScreenMode, kFullScreenCaption, 482, 3, 62, 22, kButton},
+    {L"BUTTON", IdQuit, L"終了", 560, 3, 62, 22, kButton},
+};
+
+// ControlTable: the controls enabled and disabled together, by index.
+constexpr int kControlTable[] = {IdSendKeys, IdKeySettings, IdRapidMode, IdScreenMode,
+                                 IdTime,     IdTimeLabel,   IdSpeed};
+constexpr int kTimeIndex = 4;
+
+MainForm* watching = nullptr; // the bar whose opacity the wheel changes
+
+bool IsButton(HWND window) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    return lstrcmpiW(name, L"Button") == 0;
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// Suspends a window's redrawing for a scope and repaints it at the end.
+class RedrawSuspended {
+  public:
+    explicit RedrawSuspended(HWND window) : window_(window) {
+        SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+    }
+    ~RedrawSuspended() {
+        SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(window_, nullptr, nullptr,
+                     RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+    RedrawSuspended(const RedrawSuspended&) = delete;
+    RedrawSuspended& operator=(const RedrawSuspended&) = delete;
+
+  private:
+    HWND window_;
+};
+
+} // namespace
+
+MainForm::MainForm(Program& program)
+    : program_(program), font_(L"MS UIゴシック", -12, SHIFTJIS_CHARSET),
+      windowBrush_(GetSysColorBrush(COLOR_WINDOW)), faceBrush_(GetSysColorBrush(COLOR_BTNFACE)) {}
+
+MainForm::~MainForm() {
+    if (watching == this) {
+        watching = nullptr;
+    }
+    if (sentHook_ != nullptr) {
+        UnhookWindowsHookEx(sentHook_);
+    }
+    if (postedHook_ != nullptr) {
+        UnhookWindowsHookEx(postedHook_);
+    }
+}
+
+bool MainForm::Create() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    RegisterClassOnce(kClass, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS,
+                      LoadIconW(instance, L"MAINICON"));
+    // A bar with a thick frame and no caption, its client area as wide as
+    // the row of controls and as tall as a caption plus 8 pixels.
+    DWORD style = WS_POPUP | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    RECT frame{0, 0, kClientWidth, kBaseClientHeight + GetSystemMetrics(SM_CYCAPTION)};
+    AdjustWindowRectEx(&frame, style, FALSE, WS_EX_APPWINDOW);
+    int width = frame.right - frame.left;
+    int height = frame.bottom - frame.top;
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    int left = work.left + (work.right - work.left - width) / 2;
+    int top = work.top + (work.bottom - work.top - height) / 2;
+    if (CreateWindowObject(WS_EX_APPWINDOW, kClass, kTitle, style, left, top, width, height,
+                           nullptr) == nullptr) {
+        return false;
+    }
+    controls_ = win::CreateControls(hwnd(), kControls, font_.handle());
+    for (int id : kControlTable) {
+        controlTable_.push_back(control(id));
+    }
+    FillTimeList(kInitialTimeChoices);
+    SendMessageW(control(IdTime), CB_SETCURSEL, 1, 0);
+    engineHost_ = std::make_unique<WindowEngineHost>(hwnd(), hostWnd_, [this] { PressEnded(); });
+    engine_ = std::make_unique<FiringEngine>(program_.keys, *engineHost_);
+    program_.keys.KeyWait = 0;
+    watching = this;
+    DWORD thread = GetCurrentThreadId();
+    sentHook_ = SetWindowsHookExW(WH_CALLWNDPROC, WheelWatchSent, nullptr, thread);
+    postedHook_ = SetWindowsHookExW(WH_GETMESSAGE, WheelWatchPosted, nullptr, thread);
+    AlignToHost();
+    ShowWindow(hwnd(), SW_SHOW);
+    UpdateWindow(hwnd());
+    return true;
+}
+
+HWND MainForm::control(int id) const {
+    return GetDlgItem(hwnd(), id);
+}
+
+bool MainForm::PreTranslate(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || message.hwnd == timeEdit_ ||
+        !IsChild(hwnd(), message.hwnd)) {
+        return false;
+    }
+    HWND next = GetNextDlgTabItem(hwnd(), message.hwnd, GetKeyState(VK_SHIFT) < 0);
+    if (next != nullptr) {
+        SetFocus(next);
+    }
+    return true;
+}
+
+bool MainForm::FindHost() {
+    if (IsWindow(hostWnd_)) {
+        return true;
+    }
+    hostWnd_ = FindWindowW(kHostClass, nullptr);
+    return hostWnd_ != nullptr;
+}
+
+void MainForm::EnableControls(int first, int last, bool on) {
+    for (int i = first; i <= last; ++i) {
+        EnableWindow(controlTable_[static_cast<std::size_t>(i)], on);
+        if (i == kTimeIndex && timeEdit_ != nullptr) {
+            EnableWindow(timeEdit_, on);
+        }
+    }
+}
+
+void MainForm::AlignToHost() {
+    if (!FindHost()) {
+        return;
+    }
+    win::ForegroundLockZero unlocked;
+    if (IsIconic(hostWnd_)) {
+        ShowWindow(hostWnd_, SW_RESTORE);
+    }
+    RECT host{};
+    GetWindowRect(hostWnd_, &host);
+    SetForegroundWindow(hostWnd_);
+    RECT bar{};
+    GetWindowRect(hwnd(), &bar);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    int top =
+        BarTopBesideHost(host.top, host.bottom, bar.bottom - bar.top, work.bottom, fullScreen_);
+    SetWindowPos(hwnd(), nullptr, host.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetForegroundWindow(hwnd());
+}
+
+bool MainForm::RapidModeDown() const {
+    return SendMessageW(control(IdRapidMode), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void MainForm::SetRapidModeDown(bool down) {
+    SendMessageW(control(IdRapidMode), BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+std::wstring MainForm::TimeText() const {
+    return WindowText(control(IdTime));
+}
+
+void MainForm::SetTimeText(const std::wstring& text) {
+    SetWindowTextW(control(IdTime), text.c_str());
+}
+
+void MainForm::RapidModeSwitch() {
+    std::wstring kept = TimeText();
+    if (RapidModeDown()) {
+        SetCaption(IdSendKeys, kRapidStartCaption);
+        SetCaption(IdTimeLabel, kIntervalLabel);
+        FillTimeList(kRapidIntervalChoices);
+    } else {
+        SetCaption(IdSendKeys, kSendCaption);
+        SetCaption(IdTimeLabel, kHoldLabel);
+        FillTimeList(kHoldTimeChoices);
+    }
+    SetTimeText(kept);
+}
+
+void MainForm::FillTimeList(const std::array<const wchar_t*, 6>& items) {
+    HWND box = control(IdTime);
+    SendMessageW(box, CB_RESETCONTENT, 0, 0);
+    for (const wchar_t* item : items) {
+        SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    }
+}
+
+void MainForm::SetCaption(int id, const wchar_t* text) {
+    SetWindowTextW(control(id), text);
+}
+
+LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SHOWWINDOW:
+        if (wParam) {
+            OnShown();
+        }
+        break;
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_TIMER:
+        engine_->OnTimer(static_cast<int>(wParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+        OnMouseDown();
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        if (!fullScreen_) {
+            AlignToHost();
+        }
+        return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+        if (reinterpret_cast<HWND>(lParam) == timeEdit_ ||
+            reinterpret_cast<HWND>(lParam) == control(IdTime)) {
+            return OnTimeColor(reinterpret_cast<HDC>(wParam));
+        }
+        break;
+    case WM_SETCURSOR:
+        if (OnSetCursor(reinterpret_cast<HWND>(wParam))) {
+            return TRUE;
+        }
+        break;
+    case WM_NCHITTEST:
+        return OnHitTest(lParam);
+    case WM_GETMINMAXINFO: {
+        // The frame cannot resize the bar: its tracking size is its size.
+        RECT bar{};
+        if (hwnd() != nullptr && GetWindowRect(hwnd(), &bar)) {
+            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+            info->ptMinTrackSize = {bar.right - bar.left, bar.bottom - bar.top};
+            info->ptMaxTrackSize = info->ptMinTrackSize;
+        }
+        return 0;
+    }
+    case WM_CLOSE:
+        OnClose();
+        return 0;
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    default:
+        break;
+    }
+    return Window::OnMessage(message, wParam, lParam);
+}
+
+void MainForm::OnShown() {
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        GetComboBoxInfo(control(IdTime), &info);
+        timeEdit_ = info.hwndItem;
+        SendMessageW(timeEdit_, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(2, 0));
+        SetPropW(timeEdit_, kEditOwner, this);
+        savedEditProc_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(timeEdit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TimeEditProc)));
+    }
+    SendMessageW(control(IdRapidMode), BM_SETSTYLE, BS_AUTOCHECKBOX | BS_PUSHLIKE, TRUE);
+}
+
+void MainForm::OnCommand(int id, int code) {
+    switch (id) {
+    case IdSendKeys:
+        btnSendKeysClick();
+        break;
+    case IdRapidMode:
+        RapidModeSwitch();
+        break;
+    case IdKeySettings:
+        btnKeySettingsClick();
+        break;
+    case IdTime:
+        if (code == CBN_SETFOCUS || code == CBN_KILLFOCUS) {
+            OnTimeFocus(code == CBN_SETFOCUS);
+        }
+        break;
+    case IdSpeed:
+        ToggleHostSpeed();
+        break;
+    case IdScreenMode:
+        ToggleScreenMode();
+        break;
+    case IdQuit:
+        PostMessageW(hwnd(), WM_CLOSE, 0, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainForm::OnMouseDown() {
+    HWND focus = GetFocus();
+    if (focus == control(IdTime) || (focus != nullptr && focus == timeEdit_)) {
+        SetFocus(control(IdKeySettings));
+        SetFocus(control(IdSendKeys));
+    }
+    ReleaseCapture();
+    SendMessageW(hwnd(), WM_SYSCOMMAND, kDragMove, 0);
+}
+
+LRESULT MainForm::OnTimeColor(HDC dc) {
+    SetBkColor(dc, GetSysColor(timeFocused_ ? COLOR_WINDOW : COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(timeFocused_ ? windowBrush_ : faceBrush_);
+}
+
+void MainForm::OnTimeFocus(bool focused) {
+    if (!focused && DecimalValue(TimeText()) < kMinTimeBoxValue) {
+        SetTimeText(std::to_wstring(kMinTimeBoxValue));
+    }
+    timeFocused_ = focused;
+    InvalidateRect(control(IdTime), nullptr, TRUE);
+    if (timeEdit_ != nullptr) {
+        InvalidateRect(timeEdit_, nullptr, TRUE);
+    }
+}
+
+bool MainForm::OnSetCursor(HWND over) {
+    if (over == hwnd() || !IsButton(over)) {
+        return false;
+    }
+    SetCursor(LoadCursorW(nullptr, IDC_HAND));
+    return true;
+}
+
+LRESULT MainForm::OnHitTest(LPARAM lParam) {
+    LRESULT hit = Window::OnMessage(WM_NCHITTEST, 0, lParam);
+    if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT) {
+        return HTBORDER; // the frame's edges are a plain border
+    }
+    return hit;
+}
+
+void MainForm::btnSendKeysClick() {
+    SetForegroundWindow(hostWnd_);
+    if (engine_->RapidRunning()) {
+        engine_->StopRapid();
+        RedrawSuspended frozen(hwnd());
+        SetCaption(IdSendKeys, kRapidStartCaption);
+        EnableControls(1, 6, true);
+        return;
+    }
+    if (!FindHost()) {
+        return;
+    }
+    std::int32_t ms = DecimalValue(TimeText());
+    if (RapidModeDown()) {
+        EnableControls(1, 6, false);
+        SetCaption(IdSendKeys, kRapidStopCaption);
+        engine_->StartRapid(ms);
+    } else {
+        EnableControls(0, 6, false);
+        engine_->StartSingle(ms);
+    }
+}
+
+void MainForm::PressEnded() {
+    EnableControls(0, 6, true);
+}
+
+void MainForm::btnKeySettingsClick() {
+    RECT bar{};
+    GetWindowRect(hwnd(), &bar);
+    {
+        KeyCaptureForm dialog(program_, *this);
+        if (dialog.Create(bar.left + 160, std::max<LONG>(bar.top - 200, 0))) {
+            dialog.ShowModal();
+        }
+    }
+    EnableControls(0, 0, !program_.keys.empty());
+    if (IsWindowEnabled(control(IdSendKeys))) {
+        SetFocus(control(IdSendKeys));
+    }
+}
+
+void MainForm::ToggleHostSpeed() {
+    if (!FindHost()) {
+        return;
+    }
+    EnableControls(0, 6, false);
+    win::OpenHostSettings(hostWnd_);
+    HWND settings = win::WaitForSettingsWindow(GetWindowThreadProcessId(hostWnd_, nullptr));
+    bool done = false;
+    if (settings != nullptr) {
+        win::SettingsControls parts = win::FindSettingsControls(settings);
+        win::ClickFirstTab(parts.tabs);
+        if (win::WaitForFirstTab(parts.tabs)) {
+            SendMessageW(parts.noWaitBox, BM_CLICK, 0, 0);
+            SendMessageW(parts.ok, BM_CLICK, 0, 0);
+            done = true;
+        }
+    }
+    if (done) {
+        speedIsFull_ = !speedIsFull_;
+        SetCaption(IdSpeed, speedIsFull_ ? kFullSpeedCaption : kNormalSpeedCaption);
+    }
+    EnableControls(0, 0, !program_.keys.empty());
+    EnableControls(1, 6, true);
+    SetForegroundWindow(hostWnd_);
+}
+
+void MainForm::ToggleScreenMode() {
+    if (fullScreen_) {
+        BackFromFullScreen();
+    } else {
+        ToFullScreen();
+    }
+}
+
+void MainForm::ToFullScreen() {
+    if (!FindHost()) {
+        return;
+    }
+    RedrawSuspended frozen(hwnd());
+    RECT host{};
+    GetWindowRect(hostWnd_, &host);
+    savedHostPos_ = {host.left, host.top};
+    win::ChangeDisplaySize(640, 480, CDS_FULLSCREEN);
+    SetCaption(IdScreenMode, kWindowCaption);
+    fullScreen_ = true;
+    SetWindowPos(hostWnd_, HWND_TOP, -3, -21, 0, 0, SWP_NOSIZE);
+    SetWindowPos(hwnd(), nullptr, 0, (host.bottom - host.top) - 21, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    backdrop_ = std::make_unique<BackdropForm>(hwnd());
+}
+
+void MainForm::BackFromFullScreen() {
+    RedrawSuspended frozen(hwnd());
+    win::RestoreStoredDisplayMode();
+    SetCaption(IdScreenMode, kFullScreenCaption);
+    fullScreen_ = false;
+    backdrop_.reset();
+    SetWindowPos(hostWnd_, HWND_TOP, savedHostPos_.x, savedHostPos_.y, 0, 0, SWP_NOSIZE);
+    AlignToHost();
+}
+
+void MainForm::OnClose() {
+    engine_->StopTimers();
+    if (timeEdit_ != nullptr && savedEditProc_ != nullptr) {
+        SetWindowLongPtrW(timeEdit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(savedEditProc_));
+        RemovePropW(timeEdit_, kEditOwner);
+        savedEditProc_ = nullptr;
+    }
+    if (fullScreen_) {
+        if (FindHost()) {
+            win::RestoreStoredDisplayMode();
+            SetWindowPos(hostWnd_, HWND_TOP, savedHostPos_.x, savedHostPos_.y, 0, 0, SWP_NOSIZE);
+        }
+        backdrop_.reset();
+    }
+    DestroyWindow(hwnd());
+}
+
+void MainForm::OnDestroy() {
+    engine_->StopTimers();
+    engine_->ReleaseAllKeys();
+    if (watching == this) {
+        watching = nullptr;
+    }
+    PostQuitMessage(0);
+}
+
+void MainForm::SetOpacity(int opacity) {
+    opacity_ = opacity;
+    LONG_PTR exStyle = GetWindowLongPtrW(hwnd(), GWL_EXSTYLE);
+    if (opacity_ == kMaxOpacity) {
+        SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, exStyle & ~WS_EX_LAYERED);
+        return;
+    }
+    SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+    SetLayeredWindowAttributes(hwnd(), 0, static_cast<BYTE>(opacity_), LWA_ALPHA);
+}
+
+void MainForm::OnWheel(int delta) {
+    HWND focus = GetFocus();
+    if (focus != nullptr && (focus == control(IdTime) || focus == timeEdit_)) {
+        return;
+    }
+    SetOpacity(NextOpacity(opacity_, delta));
+}
+
+LRESULT CALLBACK MainForm::TimeEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = static_cast<MainForm*>(GetPropW(edit, kEditOwner));
+    if (message == WM_CHAR) {
+        wParam = FilterTimeChar(static_cast<std::uint32_t>(wParam));
+    }
+    if (wParam == 13) {
+        wParam = 9; // Enter acts as Tab
+    }
+    if (message == WM_KEYDOWN && wParam == VK_TAB) {
+        HWND next =
+            GetNextDlgTabItem(self->hwnd(), self->control(IdTime), GetKeyState(VK_SHIFT) < 0);
+        if (next != nullptr) {
+            SetFocus(next);
+        }
+        return 0;
+    }
+    return CallWindowProcW(self->savedEditProc_, edit, message, wParam, lParam);
+}
+
+// Every delivery of WM_MOUSEWHEEL to a window of the thread counts: sent
+// ones (a control passing it on to its parent) here, posted ones below.
+LRESULT CALLBACK MainForm::WheelWatchSent(int code, WPARAM wParam, LPARAM lParam) {
+    auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && watching != nullptr && sent->message == WM_MOUSEWHEEL) {
+        watching->OnWheel(GET_WHEEL_DELTA_WPARAM(sent->wParam));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK MainForm::WheelWatchPosted(int code, WPARAM wParam, LPARAM lParam) {
+    auto* posted = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && watching != nullptr &&
+        posted->message == WM_MOUSEWHEEL) {
+        watching->OnWheel(GET_WHEEL_DELTA_WPARAM(posted->wParam));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+} // namespace q17::rapidkey

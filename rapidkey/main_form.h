@@ -1,0 +1,118 @@
+// The bar: a thin captionless window under the host emulator's window with
+// the send button, rapid mode, the time box, key settings, full speed, full
+// screen and exit.
+#pragma once
+
+#include "core/rapidkey/firing_engine.h"
+#include "rapidkey/backdrop_form.h"
+#include "rapidkey/engine_host.h"
+#include "rapidkey/program.h"
+#include "win/font.h"
+#include "win/window.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+namespace q17::rapidkey {
+
+// The host emulator's window class.
+inline constexpr wchar_t kHostClass[] = L"Q17p2 WinUI";
+
+// Control ids of the bar.
+enum BarControl : int {
+    IdSendKeys = 101,
+    IdRapidMode,
+    IdKeySettings,
+    IdTime,
+    IdTimeLabel,
+    IdSpeed,
+    IdScreenMode,
+    IdQuit,
+};
+
+class MainForm : public win::Window {
+  public:
+    explicit MainForm(Program& program);
+    ~MainForm() override;
+
+    // Creates the bar, centres it, docks it to the host and shows it.
+    bool Create();
+
+    // Moves the focus on with Tab among the bar's controls; true when the
+    // message was handled so.
+    bool PreTranslate(const MSG& message);
+
+    bool FindHost();
+    void EnableControls(int first, int last, bool on);
+    void AlignToHost();
+    void RapidModeSwitch();
+
+    // The parts the other windows read and set.
+    bool RapidModeDown() const;
+    void SetRapidModeDown(bool down);
+    std::wstring TimeText() const;
+    void SetTimeText(const std::wstring& text);
+
+    HWND control(int id) const;
+    HWND timeEdit() const { return timeEdit_; }
+    HWND hostWnd() const { return hostWnd_; }
+    bool fullScreen() const { return fullScreen_; }
+    int opacity() const { return opacity_; }
+    const FiringEngine& engine() const { return *engine_; }
+    HWND backdrop() const { return backdrop_ ? backdrop_->hwnd() : nullptr; }
+
+  protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    void OnShown();
+    void OnCommand(int id, int code);
+    void OnMouseDown();
+    void OnClose();
+    void OnDestroy();
+    LRESULT OnTimeColor(HDC dc);
+    void OnTimeFocus(bool focused);
+    bool OnSetCursor(HWND over);
+    LRESULT OnHitTest(LPARAM lParam);
+
+    void btnSendKeysClick();
+    void btnKeySettingsClick();
+    void ToggleHostSpeed();
+    void ToggleScreenMode();
+    void ToFullScreen();
+    void BackFromFullScreen();
+    void PressEnded();
+    void FillTimeList(const std::array<const wchar_t*, 6>& items);
+    void SetCaption(int id, const wchar_t* text);
+    void SetOpacity(int opacity);
+    void OnWheel(int delta);
+
+    static LRESULT CALLBACK TimeEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WheelWatchSent(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WheelWatchPosted(int code, WPARAM wParam, LPARAM lParam);
+
+    Program& program_;
+    win::Font font_;
+    std::vector<HWND> controls_; // in creation (Tab) order
+    std::vector<HWND> controlTable_;
+    HWND timeEdit_ = nullptr;
+    WNDPROC savedEditProc_ = nullptr;
+    HWND hostWnd_ = nullptr;
+    bool fullScreen_ = false;
+    POINT savedHostPos_{};
+    std::unique_ptr<BackdropForm> backdrop_;
+    int opacity_ = 255;
+    bool timeFocused_ = false;
+    bool shownOnce_ = false;
+    bool speedIsFull_ = true; // caption "全速"
+    HBRUSH windowBrush_;
+    HBRUSH faceBrush_;
+    std::unique_ptr<WindowEngineHost> engineHost_;
+    std::unique_ptr<FiringEngine> engine_;
+    HHOOK sentHook_ = nullptr;
+    HHOOK postedHook_ = nullptr;
+};
+
+} // namespace q17::rapidkey

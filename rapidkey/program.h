@@ -1,0 +1,23 @@
+// What all of Rapidkey's windows share: the current key set, the pause of
+// ordered sets, and the platform services the core asks for.
+#pragma once
+
+#include "core/rapidkey/item_file.h"
+#include "core/rapidkey/key_capture.h"
+#include "core/rapidkey/key_set.h"
+
+#include <cstdint>
+#include <string>
+
+namespace q17::rapidkey {
+
+struct Program {
+    KeySet keys;
+    std::int32_t optionWait = 0;
+    const KeyNameSource& keyNames;
+    const ScanCodeMap& scanCodes;
+    ItemFileStore& itemFile;
+    std::wstring itemFilePath; // named when the file cannot be written
+};
+
+} // namespace q17::rapidkey

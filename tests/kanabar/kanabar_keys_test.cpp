@@ -1,0 +1,229 @@
+// Kanabar in window mode against the stand-in emulator: docking at start,
+// the conversion shown while typing, the keys a send posts, the lone-space
+// rule, function keys, and a missing host. Run under a Japanese and a Latin
+// locale: the text must convert the same on both.
+#include "kanabar/form_main.h"
+#include "tests/kanabar/kanabar_rig.h"
+#include "tests/support/key_sequence.h"
+#include "tests/support/wait.h"
+
+#include <gtest/gtest.h>
+
+namespace q17::test {
+namespace {
+
+using namespace q17::kanabar;
+
+std::vector<KeyRow> Press(uint32_t code) {
+    return {{WM_KEYDOWN, code, 1}, {WM_KEYUP, code, 1}};
+}
+
+std::vector<KeyRow> ShiftPress(uint32_t code) {
+    return {{WM_KEYDOWN, VK_SHIFT, 1},
+            {WM_KEYDOWN, code, 1},
+            {WM_KEYUP, code, 1},
+            {WM_KEYUP, VK_SHIFT, 1}};
+}
+
+std::vector<KeyRow> Rows(std::initializer_list<std::vector<KeyRow>> runs) {
+    std::vector<KeyRow> all;
+    for (const auto& run : runs) {
+        all.insert(all.end(), run.begin(), run.end());
+    }
+    return all;
+}
+
+class KanabarKeys : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(host.ready());
+        ASSERT_TRUE(bar.ready());
+    }
+
+    // Waits for the expected number of keys, then for the bar to finish (it
+    // takes the foreground back), and returns everything the host got.
+    std::vector<KeyMessage> KeysOfOneCommand(size_t expected) {
+        host.WaitForKeys(expected);
+        WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
+        bar.Sync();
+        return KeysBeforeFence(host);
+    }
+
+    StandinEmulator host{L"Q17", {}, kDockHost};
+    KanabarUnderTest bar;
+};
+
+TEST_F(KanabarKeys, DocksUnderTheHostAtStart) {
+    RECT rect = bar.BarRect();
+    EXPECT_EQ(rect.left, 100);
+    EXPECT_EQ(rect.top, 519);
+    EXPECT_EQ(rect.right - rect.left, 646);
+    EXPECT_EQ(rect.bottom - rect.top, 56);
+}
+
+TEST_F(KanabarKeys, KanaIsShownHalfWidthAndSentAsKeysThenReturn) {
+    bar.SetText(IDC_EDT2B, L"かな");
+    EXPECT_EQ(bar.Text(IDC_EDTKANA), L"ｶﾅ");
+    bar.Click(IDC_BTNSEND);
+    ExpectKeySequence(Rows({Press('T'), Press('U'), Press(VK_RETURN)}), KeysOfOneCommand(6));
+    EXPECT_EQ(bar.Text(IDC_EDT2B), L"");
+    EXPECT_EQ(bar.Text(IDC_EDTKANA), L"");
+}
+
+TEST_F(KanabarKeys, MixedTextIsSentWithShiftedAndKeypadKeys) {
+    bar.SetText(IDC_EDT2B, L"がっこう、ヴ１2");
+    EXPECT_EQ(bar.Text(IDC_EDTKANA), L"ｶﾞｯｺｳ､ｳﾞ12");
+    bar.Click(IDC_BTNSEND);
+    ExpectKeySequence(Rows({Press('T'), Press(VK_OEM_3), ShiftPress('Z'), Press('B'), Press('4'),
+                            ShiftPress(VK_OEM_COMMA), Press('4'), Press(VK_OEM_3),
+                            Press(VK_NUMPAD1), Press(VK_NUMPAD2), Press(VK_RETURN)}),
+                      KeysOfOneCommand(26));
+}
+
+TEST_F(KanabarKeys, WhatCannotBeConvertedIsDropped) {
+    bar.SetText(IDC_EDT2B, L"漢字A😀é\tｶ！ゐ");
+    EXPECT_EQ(bar.Text(IDC_EDTKANA), L"A\tｶ");
+}
+
+TEST_F(KanabarKeys, EmptySendPostsOnlyReturn) {
+    bar.Click(IDC_BTNSEND);
+    ExpectKeySequence(Press(VK_RETURN), KeysOfOneCommand(2));
+}
+
+TEST_F(KanabarKeys, ReturnInTheInputBoxSends) {
+    bar.SetText(IDC_EDT2B, L"か");
+    PostMessageW(bar.Control(IDC_EDT2B), WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    ExpectKeySequence(Rows({Press('T'), Press(VK_RETURN)}), KeysOfOneCommand(4));
+}
+
+TEST_F(KanabarKeys, EditedHalfWidthBoxIsSentByteByByte) {
+    // か typed straight into edtKana is two bytes: 0x82 has no key, 0xA9 is ｩ.
+    bar.SetText(IDC_EDTKANA, L"か");
+    bar.Click(IDC_BTNSEND);
+    ExpectKeySequence(Rows({Press(0), ShiftPress('4'), Press(VK_RETURN)}), KeysOfOneCommand(8));
+}
+
+TEST_F(KanabarKeys, LoneSpacePostsOneSpaceAndEmptiesBothBoxes) {
+    for (const wchar_t* space : {L" ", L"　"}) {
+        bar.SetText(IDC_EDTKANA, L"ｶ");
+        size_t before = KeysBeforeFence(host).size();
+        bar.SetText(IDC_EDT2B, space);
+        std::vector<KeyMessage> keys = KeysOfOneCommand(before + 2);
+        ExpectKeySequence(Press(VK_SPACE),
+                          std::vector<KeyMessage>(keys.begin() + before, keys.end()));
+        EXPECT_EQ(bar.Text(IDC_EDT2B), L"");
+        EXPECT_EQ(bar.Text(IDC_EDTKANA), L"");
+    }
+}
+
+TEST_F(KanabarKeys, SpaceAfterTextStaysInTheText) {
+    bar.SetText(IDC_EDT2B, L"か　");
+    EXPECT_EQ(bar.Text(IDC_EDTKANA), L"ｶ ");
+    EXPECT_EQ(host.Keys().size(), 0u);
+}
+
+TEST_F(KanabarKeys, FunctionKeysWithoutModifiers) {
+    // Posted key-downs, one at a time: no modifier is held.
+    const std::pair<UINT, WPARAM> keys[] = {
+        {WM_KEYDOWN, VK_F7}, {WM_KEYDOWN, VK_F3}, {WM_SYSKEYDOWN, VK_F10}, {WM_KEYDOWN, VK_F11}};
+    size_t expected[] = {4, 6, 10, 10};
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        PostMessageW(bar.Control(IDC_EDT2B), keys[i].first, keys[i].second, 1);
+        host.WaitForKeys(expected[i]);
+        WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
+        bar.Sync();
+    }
+    ExpectKeySequence(Rows({ShiftPress(VK_F2), Press(VK_F3), ShiftPress(VK_F5)}),
+                      KeysBeforeFence(host));
+}
+
+// Real key presses, so that the bar's thread sees the modifiers held.
+void TypeKeys(std::initializer_list<std::pair<WORD, bool>> keys) {
+    std::vector<INPUT> inputs;
+    for (auto [key, up] : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+TEST_F(KanabarKeys, FunctionKeysWithModifiers) {
+    SetForegroundWindow(bar.bar());
+    ASSERT_TRUE(WaitUntil([&] {
+        return GetForegroundWindow() == bar.bar() && bar.Focus() == bar.Control(IDC_EDT2B);
+    }));
+    TypeKeys({{VK_SHIFT, false}, {VK_F7, false}, {VK_F7, true}, {VK_SHIFT, true}});
+    host.WaitForKeys(2);
+    WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
+    TypeKeys({{VK_SHIFT, false}, {VK_F2, false}, {VK_F2, true}, {VK_SHIFT, true}});
+    host.WaitForKeys(6);
+    WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
+    TypeKeys({{VK_CONTROL, false}, {VK_F3, false}, {VK_F3, true}, {VK_CONTROL, true}});
+    ExpectKeySequence(Rows({Press(VK_F7), ShiftPress(VK_F2), Press(VK_F3)}), KeysOfOneCommand(8));
+}
+
+class KanabarWithoutHost : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(bar.ready()); }
+
+    // The message box is up: exactly one, with its text and one button;
+    // after OK no second one follows.
+    void ExpectOneFailureMessage() {
+        HWND box = bar.WaitForMessageBox(kLongWaitMs);
+        ASSERT_NE(box, nullptr);
+        wchar_t caption[64] = {};
+        GetWindowTextW(box, caption, 64);
+        EXPECT_STREQ(caption, L"Kanabar");
+        EXPECT_EQ(MessageBoxText(box), L"接続に失敗しました");
+        EXPECT_EQ(ButtonCount(box), 1);
+        PressOk(box);
+        bar.Sync();
+        EXPECT_EQ(bar.OpenMessageBoxes(), 0);
+    }
+
+    KanabarUnderTest bar;
+};
+
+TEST_F(KanabarWithoutHost, StaysAtItsPlaceWithoutAMessage) {
+    RECT rect = bar.BarRect();
+    EXPECT_EQ(rect.left, 366);
+    EXPECT_EQ(rect.top, 736);
+    EXPECT_EQ(bar.OpenMessageBoxes(), 0);
+}
+
+TEST_F(KanabarWithoutHost, SendShowsTheMessageOnceAndKeepsTheText) {
+    bar.SetText(IDC_EDT2B, L"かな");
+    bar.Click(IDC_BTNSEND);
+    ExpectOneFailureMessage();
+    EXPECT_EQ(bar.Text(IDC_EDT2B), L"かな");
+    EXPECT_EQ(bar.Text(IDC_EDTKANA), L"ｶﾅ");
+}
+
+TEST_F(KanabarWithoutHost, LoneSpaceShowsTheMessageOnceAndStays) {
+    bar.SetText(IDC_EDTKANA, L"ｶ");
+    std::thread typing = bar.SetTextInBackground(IDC_EDT2B, L" ");
+    ExpectOneFailureMessage();
+    typing.join();
+    EXPECT_EQ(bar.Text(IDC_EDT2B), L" ");
+    EXPECT_EQ(bar.Text(IDC_EDTKANA), L"ｶ");
+}
+
+TEST_F(KanabarWithoutHost, FunctionKeyShowsTheMessageOnce) {
+    PostMessageW(bar.Control(IDC_EDT2B), WM_KEYDOWN, VK_F1, 1);
+    ExpectOneFailureMessage();
+}
+
+TEST_F(KanabarWithoutHost, FullScreenShowsTheMessageAndStaysInWindowMode) {
+    bar.Click(IDC_BTNFULLSCREEN);
+    ExpectOneFailureMessage();
+    EXPECT_TRUE(bar.Visible(IDC_BTNFULLSCREEN));
+    EXPECT_FALSE(bar.Visible(IDC_BTNBACK2WINDOWS));
+    EXPECT_FALSE(IsWindowVisible(bar.backdrop()));
+}
+
+} // namespace
+} // namespace q17::test

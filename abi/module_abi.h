@@ -112,11 +112,12 @@ struct HostServices {
 
 // The emulated I/O port bus.
 struct PortBusTable {
-    // 0: attaches a device with its bindings (the table is read at once and
-    // again at every port access, so it must stay valid until DetachDevice).
-    // From then on, every value written to a bound port reaches the bound
-    // write handler and every read of a bound port asks the bound read
-    // handler. Returns false, attaching nothing, when the bus refuses.
+    // 0: attaches a device with its bindings (copied during the call). From
+    // then on, every value written to a bound port reaches the bound write
+    // handler and every read of a bound port asks the bound read handler; the
+    // bus asks GetDescriptor once, before the first such access. Returns
+    // false, attaching nothing, when the bus refuses (the device is already
+    // attached, or the emulator has no room for it).
     bool(Q17_INTERFACE_CALL* AttachDevice)(PortBus* self, PortDevice* device,
                                            const PortBinding* bindings);
     // 4: detaches the device; no handler of it is called afterwards. Any
@@ -151,9 +152,9 @@ struct SoundMixer {
 // The event scheduler, in microseconds of emulated time.
 struct EventSchedulerTable {
     // 0: calls callback(owner, argument) once, when delay microseconds have
-    // passed (a delay of 0 or less: as soon as the current call has
-    // returned). Events due at the same moment run in the order scheduled.
-    // flags must be 0; no other value has a meaning yet.
+    // passed (a delay below 1 counts as 1). Events due at the same moment run
+    // in the order scheduled. flags must be 0; no other value has a meaning
+    // yet.
     void(Q17_INTERFACE_CALL* ScheduleEvent)(EventScheduler* self, int32_t delay, PortDevice* owner,
                                             EventCallback callback, uint32_t argument,
                                             uint32_t flags);

@@ -1,0 +1,143 @@
+// Parses the module host's script of timed port operations.
+#include "standin/modhost/script.h"
+
+#include <optional>
+
+namespace q17::modhost {
+namespace {
+
+constexpr uint64_t kLongestTime = 3600ull * 1000 * 1000; // one hour, in microseconds
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t at = 0;
+    while (true) {
+        at = line.find_first_not_of(" \t\r", at);
+        if (at == std::string_view::npos) {
+            return words;
+        }
+        size_t end = line.find_first_of(" \t\r", at);
+        if (end == std::string_view::npos) {
+            end = line.size();
+        }
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+}
+
+int DigitValue(char c, unsigned base) {
+    int digit = -1;
+    if (c >= '0' && c <= '9') {
+        digit = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+        digit = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+        digit = c - 'A' + 10;
+    }
+    return digit >= 0 && static_cast<unsigned>(digit) < base ? digit : -1;
+}
+
+// A decimal or "0x" hex number no greater than limit.
+std::optional<uint64_t> ParseNumber(std::string_view word, uint64_t limit) {
+    unsigned base = 10;
+    if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
+        base = 16;
+        word.remove_prefix(2);
+    }
+    if (word.empty()) {
+        return std::nullopt;
+    }
+    uint64_t value = 0;
+    for (char c : word) {
+        int digit = DigitValue(c, base);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        value = value * base + static_cast<unsigned>(digit);
+        if (value > limit) {
+            return std::nullopt;
+        }
+    }
+    return value;
+}
+
+// Milliseconds with up to three decimals, as microseconds.
+std::optional<uint64_t> ParseTime(std::string_view word) {
+    size_t point = word.find('.');
+    std::string_view whole = word.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? "" : word.substr(point + 1);
+    if (whole.empty() || fraction.size() > 3 ||
+        (point != std::string_view::npos && fraction.empty())) {
+        return std::nullopt;
+    }
+    if (whole.size() > 1 && (whole[1] == 'x' || whole[1] == 'X')) {
+        return std::nullopt;
+    }
+    std::optional<uint64_t> ms = ParseNumber(whole, kLongestTime / 1000);
+    uint64_t micros = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        int digit = i < fraction.size() ? DigitValue(fraction[i], 10) : 0;
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        micros = micros * 10 + static_cast<unsigned>(digit);
+    }
+    if (!ms || *ms * 1000 + micros > kLongestTime) {
+        return std::nullopt;
+    }
+    return *ms * 1000 + micros;
+}
+
+// One non-empty line as an operation, or the reason it is not one.
+std::string ParseLine(std::string_view line, ScriptOp& op) {
+    std::vector<std::string_view> words = Words(line);
+    if (words.size() != 3) {
+        return "expected <time> <port> <value or ?>";
+    }
+    std::optional<uint64_t> time = ParseTime(words[0]);
+    if (!time) {
+        return "bad time \"" + std::string(words[0]) + "\" (milliseconds, up to 3 decimals)";
+    }
+    std::optional<uint64_t> port = ParseNumber(words[1], 0xFFFF);
+    if (!port) {
+        return "bad port \"" + std::string(words[1]) + "\" (0 to 0xFFFF)";
+    }
+    op = {*time, static_cast<uint32_t>(*port), words[2] == "?", 0};
+    if (!op.read) {
+        std::optional<uint64_t> value = ParseNumber(words[2], 0xFFFFFFFF);
+        if (!value) {
+            return "bad value \"" + std::string(words[2]) + "\" (0 to 0xFFFFFFFF, or ?)";
+        }
+        op.value = static_cast<uint32_t>(*value);
+    }
+    return {};
+}
+
+} // namespace
+
+Script ParseScript(std::string_view text) {
+    Script script;
+    size_t lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        line = line.substr(0, line.find('#'));
+        if (Words(line).empty()) {
+            continue;
+        }
+        ScriptOp op{};
+        std::string error = ParseLine(line, op);
+        if (error.empty() && !script.ops.empty() && op.time < script.ops.back().time) {
+            error = "time goes back";
+        }
+        if (!error.empty()) {
+            return {{}, "line " + std::to_string(lineNumber) + ": " + error};
+        }
+        script.ops.push_back(op);
+    }
+    return script;
+}
+
+} // namespace q17::modhost

@@ -1,0 +1,21 @@
+# Run by the tests of q17_check_exports: compares the export names in
+# "objdump -p" of FILE with the comma-separated NAMES, exactly.
+execute_process(COMMAND ${OBJDUMP} -p ${FILE} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "objdump failed on ${FILE}")
+endif()
+# The name table lists one export per line: "\t[   0] Name".
+string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table\n(\t\\[ *[0-9]+\\] [^\n]*\n)*" table "${dump}")
+string(REGEX MATCHALL "\t\\[ *[0-9]+\\] [^\n]*" entries "${table}")
+set(found "")
+foreach(entry IN LISTS entries)
+  string(REGEX REPLACE "^\t\\[ *[0-9]+\\] " "" name "${entry}")
+  list(APPEND found "${name}")
+endforeach()
+list(SORT found)
+string(REPLACE "," ";" expected "${NAMES}")
+list(SORT expected)
+if(NOT found STREQUAL expected)
+  message(FATAL_ERROR "${FILE} exports [${found}], expected exactly [${expected}]")
+endif()
+message(STATUS "${FILE} exports exactly [${found}]")

@@ -26,6 +26,12 @@ bool IsTopmost(HWND hwnd) {
     return (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
+// The emulated screen's dark blue, for as long as the window class lives.
+HBRUSH ScreenBrush() {
+    static HBRUSH brush = CreateSolidBrush(RGB(0, 0, 72));
+    return brush;
+}
+
 int ScrollToggle() {
     return GetKeyState(VK_SCROLL) & 1;
 }
@@ -37,8 +43,7 @@ StandinWindow::StandinWindow(const StandinOptions& options)
       smallFont_(L"MS UI Gothic", -16, DEFAULT_CHARSET), noWait_(options.noWait),
       scroll_(ScrollToggle()) {
     const wchar_t* className = WindowClassOf(options.kind);
-    RegisterClassOnce(className, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)),
-                      CS_HREDRAW | CS_VREDRAW);
+    RegisterClassOnce(className, ScreenBrush(), CS_HREDRAW | CS_VREDRAW);
     CreateWindowObject(0, className, TitleOf(options.kind).c_str(), WS_OVERLAPPEDWINDOW, options.x,
                        options.y, options.width, options.height, nullptr,
                        CreateEmulatorMenu(options.kind, noWait_));
@@ -203,8 +208,9 @@ void StandinWindow::OnPaint() {
     GetClientRect(hwnd(), &client);
     SetBkMode(dc, TRANSPARENT);
 
-    std::wstring status = std::wstring(L"Scroll Lock: ") + (scroll_ ? L"on" : L"off") +
-                          L"    No wait: " + (noWait_ ? L"on" : L"off") + L"    " + lastMessage_;
+    std::wstring status = std::wstring(WindowClassOf(options_.kind)) + L"    Scroll Lock: " +
+                          (scroll_ ? L"on" : L"off") + L"    No wait: " +
+                          (noWait_ ? L"on" : L"off") + L"    " + lastMessage_;
     RECT statusRect = {client.left + 12, client.top + 8, client.right - 12, client.top + 32};
     SelectObject(dc, smallFont_.handle());
     SetTextColor(dc, RGB(160, 200, 160));

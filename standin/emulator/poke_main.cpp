@@ -1,0 +1,127 @@
+// q17poke.exe: a small console helper that acts on an emulator window from
+// another process, for the demo and for checking a setup by hand.
+//   q17poke wait CLASS [MS]            waits for a window of the class
+//   q17poke keys CLASS DELAY_MS TEXT [--enter]
+//                                      posts a key press per character
+//                                      (A-Z, a-z, 0-9, space), DELAY_MS apart
+//   q17poke command CLASS ID           sends WM_COMMAND ID (hex with 0x, or decimal)
+//   q17poke close CLASS                posts WM_CLOSE
+//   q17poke close-all                  posts WM_CLOSE to every visible window
+//                                      of this desktop but its own
+// Prints what it did; exits with 1 when the window is missing, 2 on bad usage.
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr DWORD kDefaultWaitMs = 20000;
+
+HWND WaitForWindow(const wchar_t* className, DWORD timeoutMs) {
+    DWORD start = GetTickCount();
+    for (;;) {
+        HWND window = FindWindowW(className, nullptr);
+        if (window != nullptr || GetTickCount() - start >= timeoutMs) {
+            return window;
+        }
+        Sleep(20);
+    }
+}
+
+// The virtual key of a character of the sample text.
+std::optional<WPARAM> KeyOf(wchar_t c) {
+    if (c >= L'a' && c <= L'z') {
+        return c - L'a' + 'A';
+    }
+    if ((c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9')) {
+        return c;
+    }
+    if (c == L' ') {
+        return VK_SPACE;
+    }
+    return std::nullopt;
+}
+
+void PressKey(HWND window, WPARAM key, DWORD delayMs) {
+    LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC))
+                  << 16;
+    PostMessageW(window, WM_KEYDOWN, key, scan | 0x00000001);
+    Sleep(delayMs);
+    PostMessageW(window, WM_KEYUP, key, scan | static_cast<LPARAM>(0xC0000001));
+    Sleep(delayMs);
+}
+
+int PostKeys(HWND window, DWORD delayMs, const wchar_t* text, bool enter) {
+    int pressed = 0;
+    for (const wchar_t* c = text; *c != L'\0'; ++c) {
+        if (std::optional<WPARAM> key = KeyOf(*c)) {
+            PressKey(window, *key, delayMs);
+            ++pressed;
+        }
+    }
+    if (enter) {
+        PressKey(window, VK_RETURN, delayMs);
+        ++pressed;
+    }
+    std::printf("pressed %d keys\n", pressed);
+    return 0;
+}
+
+BOOL CALLBACK CloseVisibleWindow(HWND window, LPARAM) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid != GetCurrentProcessId() && IsWindowVisible(window) && window != GetDesktopWindow()) {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    return TRUE;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: q17poke wait CLASS [MS] | keys CLASS DELAY_MS TEXT [--enter] |"
+                         " command CLASS ID | close CLASS | close-all\n");
+    return 2;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc == 2 && std::wcscmp(argv[1], L"close-all") == 0) {
+        EnumWindows(CloseVisibleWindow, 0);
+        std::printf("closed all\n");
+        return 0;
+    }
+    if (argc < 3) {
+        return Usage();
+    }
+    std::wstring verb = argv[1];
+    DWORD waitMs =
+        verb == L"wait" && argc > 3 ? std::wcstoul(argv[3], nullptr, 10) : kDefaultWaitMs;
+    HWND window = WaitForWindow(argv[2], waitMs);
+    if (window == nullptr) {
+        std::printf("missing %ls\n", argv[2]);
+        return 1;
+    }
+    if (verb == L"wait") {
+        std::printf("found 0x%08X\n", static_cast<unsigned>(reinterpret_cast<UINT_PTR>(window)));
+        return 0;
+    }
+    if (verb == L"keys" && argc >= 5) {
+        bool enter = argc > 5 && std::wcscmp(argv[5], L"--enter") == 0;
+        return PostKeys(window, std::wcstoul(argv[3], nullptr, 10), argv[4], enter);
+    }
+    if (verb == L"command" && argc == 4) {
+        WORD id = static_cast<WORD>(std::wcstoul(argv[3], nullptr, 0));
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        std::printf("sent command 0x%04X\n", id);
+        return 0;
+    }
+    if (verb == L"close" && argc == 3) {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        std::printf("closed %ls\n", argv[2]);
+        return 0;
+    }
+    return Usage();
+}

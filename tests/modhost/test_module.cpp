@@ -5,7 +5,8 @@
 //   port 0x103 written: SyncSource, then the level becomes the value; Mix adds
 //                       the level to the left and its negation to the right
 //   port 0x104 written: a value above 0 schedules an event that many units
-//                       ahead with argument 7; 0 cancels the device's events
+//                       ahead with the argument value / 1000; 0 cancels the
+//                       device's events
 //   port 0x105 read:    the level's low byte
 //   the event:          SyncSource, CurrentTime, then the level becomes
 //                       1000 times the argument
@@ -99,7 +100,8 @@ class TestDevice final : public PortDeviceBase, public SoundSourceBase {
     }
     void Schedule(int32_t delay) {
         if (delay > 0) {
-            scheduler_->table->ScheduleEvent(scheduler_, delay, AsPortDevice(), &OnEvent, 7, 0);
+            scheduler_->table->ScheduleEvent(scheduler_, delay, AsPortDevice(), &OnEvent,
+                                             static_cast<uint32_t>(delay / 1000), 0);
         } else {
             scheduler_->table->CancelEvents(scheduler_, AsPortDevice());
         }

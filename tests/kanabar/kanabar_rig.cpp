@@ -109,6 +109,10 @@ void KanabarUnderTest::Click(int id) const {
     PostMessageW(Control(id), BM_CLICK, 0, 0);
 }
 
+void KanabarUnderTest::Press(int id) const {
+    SendMessageW(Control(id), BM_CLICK, 0, 0);
+}
+
 void KanabarUnderTest::Sync() const {
     DWORD_PTR result = 0;
     SendMessageTimeoutW(bar_, WM_NULL, 0, 0, SMTO_NORMAL, kLongWaitMs, &result);

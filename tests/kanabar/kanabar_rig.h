@@ -39,8 +39,11 @@ class KanabarUnderTest {
     // The same from a thread of its own, for a change that opens a message
     // box; join the thread once the box is dealt with.
     std::thread SetTextInBackground(int id, const std::wstring& text) const;
-    // Clicks a button or check box (posted: the bar may block in a message box).
+    // Clicks a button or check box, posted: returns at once (the bar may
+    // block in a message box or a transmission).
     void Click(int id) const;
+    // Clicks it and returns once the bar has run the command.
+    void Press(int id) const;
     // Waits until the bar's thread has handled everything queued so far.
     void Sync() const;
 

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <optional>
 
 namespace q17::diskclack::test {
 namespace {
@@ -20,7 +21,11 @@ using ::testing::IsEmpty;
 
 class ModuleTables : public ::testing::Test {
   protected:
+    // The sound files in the current directory at creation.
+    virtual std::map<std::string, drivesound::testing::Bytes> Sounds() const { return {}; }
+
     void SetUp() override {
+        folder_.emplace(Sounds());
         library_ = LoadLibraryW(q17::test::DiskclackModule().c_str());
         ASSERT_NE(library_, nullptr);
         create_ = reinterpret_cast<abi::CreateModuleFunction>(
@@ -46,7 +51,7 @@ class ModuleTables : public ::testing::Test {
         return device_->table->GetDescriptor(device_)->writeHandlers[0];
     }
 
-    SoundFolder folder_; // no sound files
+    std::optional<SoundFolder> folder_;
     RawHost host_;
     HMODULE library_ = nullptr;
     abi::CreateModuleFunction create_ = nullptr;
@@ -154,6 +159,29 @@ TEST_F(ModuleTables, ReleaseCancelsEventsThenDetachesFromTheMixerThenTheBus) {
     EXPECT_THAT(host_.TakeCalls(),
                 ElementsAre("CancelEvents(device)", "DetachSource(mixer, source)",
                             "DetachDevice(bus, device)"));
+}
+
+class ModuleTablesWithSounds : public ModuleTables {
+  protected:
+    std::map<std::string, drivesound::testing::Bytes> Sounds() const override {
+        return {{"headdown.wav", drivesound::testing::MonoWav(8000, {-300, 5, 6, 7})}};
+    }
+};
+
+TEST_F(ModuleTablesWithSounds, BeforeTheFirstRateThePlayingSoundAddsItsFirstSampleToEveryFrame) {
+    WriteHandler()(device_, 0x103, 0x02);
+    abi::StereoFrame frames[5] = {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}};
+    source_->table->Mix(source_, frames, 5);
+    for (const abi::StereoFrame& frame : frames) {
+        EXPECT_EQ(frame.left, -300);
+        EXPECT_EQ(frame.right, -299);
+    }
+    ASSERT_TRUE(source_->table->SetRate(source_, 8000));
+    abi::StereoFrame next[4] = {};
+    source_->table->Mix(source_, next, 4);
+    EXPECT_EQ(next[0].left, -300) << "still at the first sample";
+    EXPECT_EQ(next[1].left, 5);
+    EXPECT_EQ(next[3].right, 7);
 }
 
 } // namespace

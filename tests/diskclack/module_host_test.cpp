@@ -1,0 +1,367 @@
+// The real Diskclack.q17 loaded by the module host library: creation and its
+// failures, release, and the drive-status cases heard in the mixed output,
+// sample for sample.
+#include "tests/diskclack/sound_folder.h"
+#include "tests/modhost/host_fixture.h"
+#include "tests/support/built_files.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <ostream>
+
+namespace q17::diskclack::test {
+namespace {
+
+using drivesound::testing::Bytes;
+using drivesound::testing::Chunk;
+using drivesound::testing::FormatBody;
+using drivesound::testing::MonoWav;
+using drivesound::testing::Riff;
+using drivesound::testing::SampleBytes;
+using modhost::test::HostRun;
+using modhost::test::SameLines;
+
+const std::string kFindBus =
+    "module> FindInterface(services, {328ABDEB-7E10-11D3-BD4F-00A0C90AC9DA} PortBus) = ";
+const std::string kFindMixer =
+    "module> FindInterface(services, {328ABDF2-7E10-11D3-BD4F-00A0C90AC9DA} SoundMixer) = ";
+const std::string kFindScheduler =
+    "module> FindInterface(services, {328ABDF3-7E10-11D3-BD4F-00A0C90AC9DA} EventScheduler) = ";
+const std::vector<std::string> kCreation = {
+    kFindBus + "bus",
+    kFindMixer + "mixer",
+    kFindScheduler + "scheduler",
+    "module> AttachDevice(bus, device1, [0x103 write 0]) = true",
+    "module> AttachSource(mixer, source1)",
+};
+const std::vector<std::string> kRelease = {
+    "module> CancelEvents(scheduler, device1): 0 dropped",
+    "module> DetachSource(mixer, source1)",
+    "module> DetachDevice(bus, device1)",
+};
+
+// The module's calls into the host and the events the host runs for it, in
+// order, without the time column.
+std::vector<std::string> ModuleCalls(const HostRun& run) {
+    std::vector<std::string> calls;
+    for (const std::string& call : modhost::test::Calls(run.log)) {
+        if (call.rfind("module> ", 0) == 0 || call.rfind("host> event ", 0) == 0) {
+            calls.push_back(call);
+        }
+    }
+    return calls;
+}
+
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+constexpr uint32_t kBlockFrames = 64;
+
+modhost::SessionOptions Options(uint32_t rate, uint64_t durationMs) {
+    modhost::SessionOptions options;
+    options.plugin = q17::test::DiskclackModule();
+    options.rate = rate;
+    options.blockFrames = kBlockFrames;
+    options.duration = durationMs * 1000;
+    return options;
+}
+
+// Sounds that tell apart which one plays and where in it.
+std::vector<int16_t> Ramp(int16_t first, int count) {
+    std::vector<int16_t> samples;
+    for (int i = 0; i < count; ++i) {
+        samples.push_back(static_cast<int16_t>(first + i));
+    }
+    return samples;
+}
+const std::vector<int16_t> kHeadUp = Ramp(-2000, 160);
+const std::vector<int16_t> kHeadDown = Ramp(1000, 400);
+const std::vector<int16_t> kSeek = Ramp(20000, 300);
+
+std::map<std::string, Bytes> DriveSounds(uint32_t rate) {
+    return {{"headup.wav", MonoWav(rate, kHeadUp)},
+            {"headdown.wav", MonoWav(rate, kHeadDown)},
+            {"seek.wav", MonoWav(rate, kSeek)}};
+}
+
+// The output expected, built independently of the module's fixed point: a
+// sound started at frame `from` gives, at frame from + k, its sample
+// k × fileRate / outputRate (exact for the whole-number ratios used here),
+// until its end or frame `until`.
+class Expected {
+  public:
+    Expected(size_t frames, uint32_t fileRate, uint32_t outputRate)
+        : values_(frames, 0), fileRate_(fileRate), outputRate_(outputRate) {}
+
+    Expected& Play(const std::vector<int16_t>& sound, size_t from, size_t until = SIZE_MAX) {
+        for (size_t frame = from; frame < std::min(until, values_.size()); ++frame) {
+            const uint64_t index = (frame - from) * uint64_t{fileRate_} / outputRate_;
+            if (index >= sound.size()) {
+                break;
+            }
+            values_[frame] += sound[index];
+        }
+        return *this;
+    }
+    const std::vector<int32_t>& values() const { return values_; }
+
+  private:
+    std::vector<int32_t> values_;
+    uint32_t fileRate_;
+    uint32_t outputRate_;
+};
+
+::testing::AssertionResult SameOutput(const Expected& expected,
+                                      const std::vector<abi::StereoFrame>& frames) {
+    const std::vector<int32_t>& values = expected.values();
+    if (frames.size() != values.size()) {
+        return ::testing::AssertionFailure()
+               << frames.size() << " frames, expected " << values.size();
+    }
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].left != values[i] || frames[i].right != values[i]) {
+            return ::testing::AssertionFailure()
+                   << "frame " << i << " is {" << frames[i].left << ", " << frames[i].right
+                   << "}, expected " << values[i] << " in both channels (previous frame expected "
+                   << (i ? values[i - 1] : 0) << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+HostRun RunModule(const modhost::SessionOptions& options, const std::string& script) {
+    return modhost::test::RunHost(options, script);
+}
+
+TEST(DiskclackHost, AllThreeFilesMissingCreatesASilentModule) {
+    SoundFolder folder;
+    const HostRun run =
+        RunModule(Options(8000, 100), "10 0x103 0x11\n20 0x103 0x00\n60 0x103 0x02\n");
+    ASSERT_TRUE(run.ran);
+    EXPECT_TRUE(SameOutput(Expected(800, 8000, 8000), run.frames));
+    const std::vector<std::string> calls = ModuleCalls(run);
+    ASSERT_GE(calls.size(), kCreation.size() + kRelease.size());
+    EXPECT_TRUE(SameLines(kCreation, {calls.begin(), calls.begin() + 5}));
+    EXPECT_TRUE(SameLines(kRelease, {calls.end() - 3, calls.end()}));
+}
+
+struct MissingCase {
+    const char* name;
+    bool bus, mixer, scheduler;
+};
+
+std::ostream& operator<<(std::ostream& out, const MissingCase& c) {
+    return out << c.name;
+}
+
+class DiskclackMissingInterface : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(DiskclackMissingInterface, IsAskedForAllThreeAndGivesNull) {
+    const MissingCase& c = GetParam();
+    SoundFolder folder(DriveSounds(8000));
+    modhost::SessionOptions options = Options(8000, 10);
+    options.module.offerBus = c.bus;
+    options.module.offerMixer = c.mixer;
+    options.module.offerScheduler = c.scheduler;
+    const HostRun run = RunModule(options, "");
+    EXPECT_FALSE(run.ran);
+    EXPECT_TRUE(
+        SameLines({kFindBus + (c.bus ? "bus" : "null"), kFindMixer + (c.mixer ? "mixer" : "null"),
+                   kFindScheduler + (c.scheduler ? "scheduler" : "null")},
+                  ModuleCalls(run)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, DiskclackMissingInterface,
+                         ::testing::Values(MissingCase{"NoBus", false, true, true},
+                                           MissingCase{"NoMixer", true, false, true},
+                                           MissingCase{"NoScheduler", true, true, false},
+                                           MissingCase{"None", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DiskclackHost, RefusingBusLeavesNothingAttached) {
+    SoundFolder folder(DriveSounds(8000));
+    modhost::SessionOptions options = Options(8000, 10);
+    options.module.refuseAttach = true;
+    const HostRun run = RunModule(options, "");
+    EXPECT_FALSE(run.ran);
+    EXPECT_TRUE(SameLines({kCreation[0], kCreation[1], kCreation[2],
+                           "module> AttachDevice(bus, device1, [0x103 write 0]) = false"},
+                          ModuleCalls(run)));
+}
+
+size_t PrivateBytes() {
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                         sizeof counters);
+    return counters.PrivateUsage;
+}
+
+TEST(DiskclackHost, RefusingBusFreesTheLoadedSounds) {
+    // Each file declares the largest data chunk allowed: 6 MB of buffers for
+    // every creation, though the files hold only their headers.
+    Bytes largest = Riff(std::vector<Chunk>{{"fmt ", FormatBody(1, 1, 8000, 16)}});
+    drivesound::testing::Append(largest, Bytes{'d', 'a', 't', 'a'});
+    drivesound::testing::PutLe32(largest, 2097151);
+    SoundFolder folder({{"headup.wav", largest}, {"headdown.wav", largest}, {"seek.wav", largest}});
+    modhost::SessionOptions options = Options(8000, 1);
+    options.module.refuseAttach = true;
+    ASSERT_FALSE(RunModule(options, "").ran);
+    const size_t before = PrivateBytes();
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_FALSE(RunModule(options, "").ran);
+    }
+    EXPECT_LT(PrivateBytes() - before, size_t{24} << 20) << "40 creations would leak 240 MB";
+}
+
+TEST(DiskclackHost, UnusableSoundFileCallsNeitherBusNorMixer) {
+    auto sounds = DriveSounds(8000);
+    sounds["seek.wav"] = Riff(
+        std::vector<Chunk>{{"fmt ", FormatBody(1, 2, 8000, 16)}, {"data", SampleBytes({1, 2})}});
+    SoundFolder folder(sounds);
+    const HostRun run = RunModule(Options(8000, 10), "");
+    EXPECT_FALSE(run.ran);
+    EXPECT_TRUE(SameLines({kCreation[0], kCreation[1], kCreation[2]}, ModuleCalls(run)));
+}
+
+// Drive-status cases at 8000 Hz output, sounds recorded at 8000 Hz: one
+// millisecond is 8 frames, and a write at a whole millisecond takes effect
+// at that frame, after the sync has mixed everything before it.
+class DiskclackDriveStatus : public ::testing::Test {
+  protected:
+    HostRun RunScript(const std::string& script, uint64_t durationMs = 100) {
+        return RunModule(Options(8000, durationMs), script);
+    }
+    static size_t FrameAt(int ms) { return static_cast<size_t>(ms) * 8; }
+
+    SoundFolder folder_{DriveSounds(8000)};
+    Expected expected_{800, 8000, 8000};
+};
+
+TEST_F(DiskclackDriveStatus, SameValueTwiceDoesNothingTheSecondTime) {
+    const HostRun run = RunScript("10 0x103 0x10\n30 0x103 0x10\n");
+    EXPECT_TRUE(
+        SameLines(Joined({kCreation, {"module> SyncSource(mixer, source1) at frame 80"}, kRelease}),
+                  ModuleCalls(run)));
+    EXPECT_TRUE(SameOutput(expected_.Play(kSeek, FrameAt(10)), run.frames));
+}
+
+TEST_F(DiskclackDriveStatus, OtherBitsOnlySync) {
+    const HostRun run = RunScript("10 0x103 0x20\n20 0x103 0xEC\n30 0x103 0x00\n");
+    EXPECT_TRUE(SameLines(Joined({kCreation,
+                                  {"module> SyncSource(mixer, source1) at frame 80",
+                                   "module> SyncSource(mixer, source1) at frame 160",
+                                   "module> SyncSource(mixer, source1) at frame 240"},
+                                  kRelease}),
+                          ModuleCalls(run)));
+    EXPECT_TRUE(SameOutput(expected_, run.frames));
+}
+
+TEST_F(DiskclackDriveStatus, SeekIsCutOffAtTheFallAndRestartsAtTheNextRise) {
+    const HostRun run = RunScript("10 0x103 0x10\n15 0x103 0x00\n20 0x103 0x10\n");
+    EXPECT_TRUE(SameOutput(expected_.Play(kSeek, FrameAt(10), FrameAt(15)).Play(kSeek, FrameAt(20)),
+                           run.frames));
+}
+
+TEST_F(DiskclackDriveStatus, HeadUpComesTwentyMillisecondsAfterTheRelease) {
+    const HostRun run = RunScript("10 0x103 0x01\n20 0x103 0x00\n");
+    EXPECT_TRUE(
+        SameLines(Joined({kCreation,
+                          {"module> SyncSource(mixer, source1) at frame 80",
+                           "module> CancelEvents(scheduler, device1): 0 dropped",
+                           "module> SyncSource(mixer, source1) at frame 160",
+                           "module> ScheduleEvent(scheduler, 20000, device1, module+*, 0, 0)",
+                           "host> event module+*(device1, 0)"},
+                          kRelease}),
+                  ModuleCalls(run)));
+    // Due at 40 ms, frame 320, which starts a block: there it replaces the
+    // head-down sound.
+    EXPECT_TRUE(
+        SameOutput(expected_.Play(kHeadDown, FrameAt(10), FrameAt(40)).Play(kHeadUp, FrameAt(40)),
+                   run.frames));
+}
+
+TEST_F(DiskclackDriveStatus, HeadBitBackBeforeTheDelayCancelsTheHeadUpAndPlaysNothing) {
+    const HostRun run = RunScript("10 0x103 0x01\n20 0x103 0x00\n30 0x103 0x01\n");
+    EXPECT_TRUE(
+        SameLines(Joined({kCreation,
+                          {"module> SyncSource(mixer, source1) at frame 80",
+                           "module> CancelEvents(scheduler, device1): 0 dropped",
+                           "module> SyncSource(mixer, source1) at frame 160",
+                           "module> ScheduleEvent(scheduler, 20000, device1, module+*, 0, 0)",
+                           "module> SyncSource(mixer, source1) at frame 240",
+                           "module> CancelEvents(scheduler, device1): 1 dropped"},
+                          kRelease}),
+                  ModuleCalls(run)));
+    EXPECT_TRUE(SameOutput(expected_.Play(kHeadDown, FrameAt(10)), run.frames));
+}
+
+TEST_F(DiskclackDriveStatus, BitZeroAndBitOneTogether) {
+    // Bit 1 loads the head; bit 0 rising only cancels; bit 0 falling while
+    // bit 1 stays set schedules a head-up that plays; bit 0 rising after it
+    // starts the head-down sound again.
+    const HostRun run =
+        RunScript("10 0x103 0x02\n16 0x103 0x03\n24 0x103 0x02\n56 0x103 0x03\n", 120);
+    EXPECT_TRUE(
+        SameLines(Joined({kCreation,
+                          {"module> SyncSource(mixer, source1) at frame 80",
+                           "module> CancelEvents(scheduler, device1): 0 dropped",
+                           "module> SyncSource(mixer, source1) at frame 128",
+                           "module> CancelEvents(scheduler, device1): 0 dropped",
+                           "module> SyncSource(mixer, source1) at frame 192",
+                           "module> ScheduleEvent(scheduler, 20000, device1, module+*, 0, 0)",
+                           "host> event module+*(device1, 0)",
+                           "module> SyncSource(mixer, source1) at frame 448",
+                           "module> CancelEvents(scheduler, device1): 0 dropped"},
+                          kRelease}),
+                  ModuleCalls(run)));
+    // The head-up, due at 44 ms, does not sync: it applies from the first
+    // frame not yet mixed, the start of the block then in progress (frame 320).
+    const size_t headUp = FrameAt(44) / kBlockFrames * kBlockFrames;
+    Expected expected(960, 8000, 8000);
+    expected.Play(kHeadDown, FrameAt(10), headUp)
+        .Play(kHeadUp, headUp, FrameAt(56))
+        .Play(kHeadDown, FrameAt(56));
+    EXPECT_TRUE(SameOutput(expected, run.frames));
+}
+
+struct RateCase {
+    const char* name;
+    uint32_t fileRate;
+    uint32_t outputRate;
+};
+
+std::ostream& operator<<(std::ostream& out, const RateCase& c) {
+    return out << c.name;
+}
+
+class DiskclackRates : public ::testing::TestWithParam<RateCase> {};
+
+TEST_P(DiskclackRates, SeekSoundMixedSampleForSample) {
+    const RateCase& c = GetParam();
+    SoundFolder folder(DriveSounds(c.fileRate));
+    // 20 ms and 40 ms fall on whole frames at every rate here.
+    const HostRun run = RunModule(Options(c.outputRate, 80), "20 0x103 0x10\n40 0x103 0x11\n");
+    const size_t at20 = c.outputRate / 50;
+    Expected expected(4 * at20, c.fileRate, c.outputRate);
+    expected.Play(kSeek, at20).Play(kHeadDown, 2 * at20);
+    EXPECT_TRUE(SameOutput(expected, run.frames));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, DiskclackRates,
+                         ::testing::Values(RateCase{"OneToOne", 22050, 22050},
+                                           RateCase{"OneToTwo", 11025, 22050},
+                                           RateCase{"From44100To22050", 44100, 22050}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace q17::diskclack::test

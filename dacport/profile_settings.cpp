@@ -32,7 +32,25 @@ std::wstring CurrentDirectory() {
     }
 }
 
+// The profile reader cannot open a path of MAX_PATH characters or more; the
+// file's short name, when the volume has one, reaches it all the same.
+std::wstring ReachablePath(const std::wstring& path) {
+    if (path.size() < MAX_PATH) {
+        return path;
+    }
+    std::wstring shortPath(path.size() + 1, L'\0');
+    const DWORD length =
+        GetShortPathNameW(path.c_str(), shortPath.data(), static_cast<DWORD>(shortPath.size()));
+    if (length == 0 || length >= shortPath.size()) {
+        return path;
+    }
+    shortPath.resize(length);
+    return shortPath;
+}
+
 } // namespace
+
+ProfileSettings::ProfileSettings(const std::wstring& path) : path_(ReachablePath(path)) {}
 
 std::wstring SettingsPath() {
     std::wstring path = CurrentDirectory();

@@ -13,7 +13,7 @@ std::wstring SettingsPath();
 
 class ProfileSettings : public SettingsSource {
   public:
-    explicit ProfileSettings(std::wstring path) : path_(std::move(path)) {}
+    explicit ProfileSettings(const std::wstring& path);
     int32_t ReadInt(const char* key, int32_t fallback) override;
 
   private:

@@ -64,6 +64,7 @@ void MixValue(int32_t pan, int32_t value, StereoFrame* frames, int32_t count) {
 // Mixes the frames of a running ramp, one level each; the number mixed.
 int32_t MixRamp(DacportDevice& device, StereoFrame* frames, int32_t count) {
     if (device.step == 0) {
+        // Without a known output rate there is no period to ramp over.
         device.rampPosition = kOneSample;
     }
     int32_t mixed = 0;

@@ -11,8 +11,7 @@ int32_t RampLevel(const DacportDevice& device) {
 
 void StartRamp(DacportDevice& device, uint32_t sample) {
     device.rampFrom = RampLevel(device);
-    // Without a known output rate there is no period to ramp over.
-    device.rampPosition = device.step == 0 ? kOneSample : 0;
+    device.rampPosition = 0;
     device.currentSample = sample;
 }
 

@@ -6,6 +6,7 @@
 : "${OUT:?}" "${BUILD:?}" "${REPO:?}" "${DISPLAY:?}" "${WINEPREFIX:?}"
 
 DEMO_PIDS=()
+DEMO_OUTPUTS=()
 DEMO_DESKTOP=""
 DEMO_POKE="$BUILD/standin/emulator/q17poke.exe"
 
@@ -37,6 +38,7 @@ demo_start() {
   shift
   _demo_wine "$@" >"$OUT/$name.out" 2>&1 &
   DEMO_PIDS+=("$!")
+  DEMO_OUTPUTS+=("$OUT/$name.out")
 }
 
 # demo_run PROGRAM ARGS...: runs a program and waits for it.
@@ -78,9 +80,10 @@ demo_wait_log() {
 demo_screenshot() { import -window root "$OUT/$1.png"; }
 
 # demo_stop_all: stops what the part started: closes the windows of its
-# virtual desktop (if any), waits up to 10 s, then ends the rest by PID.
+# virtual desktop (if any), waits up to 10 s, then ends the rest by PID;
+# removes the programs' outputs that stayed empty.
 demo_stop_all() {
-  local pid tries
+  local pid tries output
   [ ${#DEMO_PIDS[@]} -gt 0 ] || return 0
   [ -z "$DEMO_DESKTOP" ] || demo_poke close-all >/dev/null || true
   for pid in "${DEMO_PIDS[@]}"; do
@@ -93,6 +96,10 @@ demo_stop_all() {
     wait "$pid" 2>/dev/null || true
   done
   DEMO_PIDS=()
+  for output in "${DEMO_OUTPUTS[@]}"; do
+    [ -s "$output" ] || rm -f "$output"
+  done
+  DEMO_OUTPUTS=()
 }
 
 trap demo_stop_all EXIT

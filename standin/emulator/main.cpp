@@ -38,5 +38,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         ReportError(error);
         return 2;
     }
+    if (!options->logPath.empty() && !q17::standin::EventLog(options->logPath).is_open()) {
+        ReportError(L"cannot create the log " + options->logPath);
+        return 3;
+    }
     q17::standin::RunStandin(*options);
 }

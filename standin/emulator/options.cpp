@@ -137,6 +137,8 @@ std::optional<StandinOptions> ParseOptions(std::span<const std::wstring> args,
             options.commandFfff = true;
         } else if (name == L"--tab-stuck") {
             options.tabStuck = true;
+        } else if (name == L"--noactivate") {
+            options.noActivate = true;
         } else if (!TakesValue(name)) {
             error = L"unknown option " + name;
             return std::nullopt;

@@ -26,11 +26,12 @@ struct StandinOptions {
     bool dialogNever = false; // the settings command opens nothing
     bool tabStuck = false;    // the first tab can never be selected
     bool noWait = false;      // the no-wait setting at start
+    bool noActivate = false;  // shown without taking the foreground
 };
 
 // Parses the arguments after the program name:
 //   --class Q17|P8W|NP2|Xmill   --pos x,y,w,h   --log FILE   --command-ffff
-//   --dialog-tab N   --dialog never   --tab-stuck   --nowait 0|1
+//   --dialog-tab N   --dialog never   --tab-stuck   --nowait 0|1   --noactivate
 // Returns nothing and sets error for an unknown or malformed option.
 std::optional<StandinOptions> ParseOptions(std::span<const std::wstring> args, std::wstring& error);
 

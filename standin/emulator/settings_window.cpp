@@ -70,7 +70,10 @@ LRESULT SettingsWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnCommand(LOWORD(wParam));
         return 0;
     case WM_NOTIFY:
-        if (reinterpret_cast<const NMHDR*>(lParam)->code == TCN_SELCHANGE) {
+        // Any notification of the tab strip shows the page of its selection,
+        // read from the strip itself: lParam is not read, so a notification
+        // sent from another process with a pointer of its own does no harm.
+        if (wParam == kTabsId) {
             OnTabChange();
         }
         return 0;

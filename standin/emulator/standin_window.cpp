@@ -47,8 +47,12 @@ StandinWindow::StandinWindow(const StandinOptions& options)
     CreateWindowObject(0, className, TitleOf(options.kind).c_str(), WS_OVERLAPPEDWINDOW, options.x,
                        options.y, options.width, options.height, nullptr,
                        CreateEmulatorMenu(options.kind, noWait_));
-    ShowWindow(hwnd(), SW_SHOWNORMAL);
-    SetForegroundWindow(hwnd());
+    if (options.noActivate) {
+        ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
+    } else {
+        ShowWindow(hwnd(), SW_SHOWNORMAL);
+        SetForegroundWindow(hwnd());
+    }
     SetTimer(hwnd(), kScrollTimer, kScrollTimerMs, nullptr);
     LogReady();
 }

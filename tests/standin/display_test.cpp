@@ -23,7 +23,7 @@ TEST(StandinDisplay, RunsOnTheTestsOwnDesktopAndLogsModeChanges) {
                               sizeof desktop, &size);
     ASSERT_EQ(std::wstring(desktop).rfind(L"q17-", 0), 0u) << "not on a desktop of its own";
 
-    StandinEmulator standin(L"Q17");
+    StandinEmulator standin(L"Q17", {L"--noactivate"});
     ASSERT_TRUE(standin.ready());
     EXPECT_EQ(FindWindowA("Q17p2 WinUI", nullptr), standin.hwnd());
     EXPECT_EQ(standin.WaitForEvent("READY")->fields.at("display"), "1024x768");

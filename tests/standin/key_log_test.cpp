@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include "tests/support/built_files.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/standin_emulator.h"
 
@@ -28,7 +29,7 @@ void PostRows(HWND window, const std::vector<KeyRow>& rows) {
 TEST(StandinKeyLog, PostedKeysArriveExactlyInOrder) {
     for (const wchar_t* kind : {L"Q17", L"P8W", L"NP2", L"Xmill"}) {
         SCOPED_TRACE(testing::Message() << "class " << std::string(kind, kind + wcslen(kind)));
-        StandinEmulator standin(kind);
+        StandinEmulator standin(kind, {L"--noactivate"});
         ASSERT_TRUE(standin.ready());
         PostRows(standin.hwnd(), kPostedKeys);
         std::vector<KeyMessage> keys = standin.WaitForKeys(kPostedKeys.size());
@@ -40,7 +41,7 @@ TEST(StandinKeyLog, PostedKeysArriveExactlyInOrder) {
 }
 
 TEST(StandinKeyLog, FindsTheWindowByClassAcrossProcesses) {
-    StandinEmulator standin(L"NP2");
+    StandinEmulator standin(L"NP2", {L"--noactivate"});
     ASSERT_TRUE(standin.ready());
     EXPECT_EQ(FindWindowA("NP2-MainWindow", nullptr), standin.hwnd());
     DWORD pid = 0;
@@ -49,7 +50,7 @@ TEST(StandinKeyLog, FindsTheWindowByClassAcrossProcesses) {
 }
 
 TEST(StandinKeyLog, TimestampsAreMicrosecondsOfThisMachinesClock) {
-    StandinEmulator standin;
+    StandinEmulator standin(L"Q17", {L"--noactivate"});
     ASSERT_TRUE(standin.ready());
     int64_t before = MicrosecondNow();
     Sleep(20);
@@ -62,7 +63,7 @@ TEST(StandinKeyLog, TimestampsAreMicrosecondsOfThisMachinesClock) {
 }
 
 TEST(StandinKeyLog, MovesAndTopmostAreLogged) {
-    StandinEmulator standin(L"Q17", {}, {30, 40, 500, 300});
+    StandinEmulator standin(L"Q17", {L"--noactivate"}, {30, 40, 500, 300});
     ASSERT_TRUE(standin.ready());
     auto moves = [&] {
         std::vector<std::string> lines;
@@ -88,13 +89,37 @@ TEST(StandinKeyLog, MovesAndTopmostAreLogged) {
 }
 
 TEST(StandinKeyLog, ClosesGracefullyAndLogsIt) {
-    StandinEmulator standin;
+    StandinEmulator standin(L"Q17", {L"--noactivate"});
     ASSERT_TRUE(standin.ready());
     EXPECT_EQ(standin.Close(), std::optional<DWORD>(0));
     std::vector<LogEvent> events = standin.Events();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().kind, "CLOSE");
     EXPECT_FALSE(IsWindow(standin.hwnd()));
+}
+
+TEST(StandinKeyLog, TakesTheForegroundUnlessToldNotTo) {
+    for (bool quiet : {false, true}) {
+        StandinEmulator standin(L"Q17", quiet ? std::vector<std::wstring>{L"--noactivate"}
+                                              : std::vector<std::wstring>{});
+        ASSERT_TRUE(standin.ready());
+        std::vector<std::string> before;
+        for (const LogEvent& event : standin.Events()) {
+            if (event.kind == "READY") {
+                break;
+            }
+            before.push_back(event.kind + " " + event.value);
+        }
+        std::vector<std::string> activated = {"ACTIVATE 1", "FOCUS 1", "MOVE "};
+        EXPECT_EQ(before, quiet ? std::vector<std::string>{"MOVE "} : activated);
+    }
+}
+
+TEST(StandinKeyLog, RefusesALogItCannotCreate) {
+    ChildProcess standin(StandinExe(), L"--log Z:\\no-such-folder-q17\\standin.log");
+    EXPECT_EQ(standin.WaitForExit(), std::optional<DWORD>(3));
+    ChildProcess wrong(StandinExe(), L"--class Q18");
+    EXPECT_EQ(wrong.WaitForExit(), std::optional<DWORD>(2));
 }
 
 TEST(KeySequenceCheck, ReportsEveryDifferenceSideBySide) {

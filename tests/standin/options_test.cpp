@@ -21,22 +21,25 @@ TEST(StandinOptions, DefaultsAreAQ17WindowWithoutLog) {
     EXPECT_EQ(options.width, 646);
     EXPECT_EQ(options.height, 440);
     EXPECT_EQ(options.logPath, L"");
-    EXPECT_FALSE(options.commandFfff || options.dialogNever || options.tabStuck || options.noWait);
+    EXPECT_FALSE(options.commandFfff || options.dialogNever || options.tabStuck || options.noWait ||
+                 options.noActivate);
     EXPECT_EQ(options.dialogTab, 0);
 }
 
 TEST(StandinOptions, EveryOptionIsRead) {
-    StandinOptions options = Parse({L"--class", L"Xmill", L"--pos", L"-3,-21,640,400", L"--log",
-                                    L"Z:\\tmp\\a b.log", L"--command-ffff", L"--dialog-tab", L"1",
-                                    L"--dialog", L"never", L"--tab-stuck", L"--nowait", L"1"})
-                                 .value();
+    StandinOptions options =
+        Parse({L"--class", L"Xmill", L"--pos", L"-3,-21,640,400", L"--log", L"Z:\\tmp\\a b.log",
+               L"--command-ffff", L"--dialog-tab", L"1", L"--dialog", L"never", L"--tab-stuck",
+               L"--nowait", L"1", L"--noactivate"})
+            .value();
     EXPECT_EQ(options.kind, EmulatorKind::Xmill);
     EXPECT_EQ(options.x, -3);
     EXPECT_EQ(options.y, -21);
     EXPECT_EQ(options.width, 640);
     EXPECT_EQ(options.height, 400);
     EXPECT_EQ(options.logPath, L"Z:\\tmp\\a b.log");
-    EXPECT_TRUE(options.commandFfff && options.dialogNever && options.tabStuck && options.noWait);
+    EXPECT_TRUE(options.commandFfff && options.dialogNever && options.tabStuck && options.noWait &&
+                options.noActivate);
     EXPECT_EQ(options.dialogTab, 1);
 }
 

@@ -18,7 +18,7 @@ KeyRow Up(uint32_t key) {
 }
 
 TEST(StandinPoke, TypesTextAndEnterIntoTheWindowOfTheClass) {
-    StandinEmulator standin(L"NP2");
+    StandinEmulator standin(L"NP2", {L"--noactivate"});
     ASSERT_TRUE(standin.ready());
     ChildProcess poke(BuiltFile(L"standin/emulator/q17poke.exe"),
                       L"keys NP2-MainWindow 0 \"a 7?\" --enter");

@@ -27,7 +27,7 @@ std::vector<std::string> ScrollChanges(const StandinEmulator& standin) {
 }
 
 TEST(StandinScrollLock, PollShowsAStateSetThroughAttachedInput) {
-    StandinEmulator standin(L"Q17");
+    StandinEmulator standin(L"Q17", {L"--noactivate"});
     ASSERT_TRUE(standin.ready());
     MSG msg;
     PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE); // this thread's input queue

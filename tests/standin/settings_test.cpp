@@ -57,7 +57,7 @@ bool ToggleNoWaitRemotely(const StandinEmulator& standin, int expectedTab) {
 }
 
 TEST(StandinSettings, RemoteProgramTogglesNoWaitThroughTheWindow) {
-    StandinEmulator standin(L"Q17", {L"--command-ffff", L"--dialog-tab", L"1"});
+    StandinEmulator standin(L"Q17", {L"--noactivate", L"--command-ffff", L"--dialog-tab", L"1"});
     ASSERT_TRUE(standin.ready());
     EXPECT_FALSE(ToggleNoWaitRemotely(standin, 1));
     EXPECT_TRUE(ToggleNoWaitRemotely(standin, 1)); // opens with the applied state
@@ -67,14 +67,14 @@ TEST(StandinSettings, RemoteProgramTogglesNoWaitThroughTheWindow) {
 }
 
 TEST(StandinSettings, StartsWithTheNoWaitBoxTickedWhenAsked) {
-    StandinEmulator standin(L"Q17", {L"--command-ffff", L"--nowait", L"1"});
+    StandinEmulator standin(L"Q17", {L"--noactivate", L"--command-ffff", L"--nowait", L"1"});
     ASSERT_TRUE(standin.ready());
     EXPECT_TRUE(ToggleNoWaitRemotely(standin, 0));
     EXPECT_EQ(standin.WaitForEvent("NOWAIT")->value, "0");
 }
 
 TEST(StandinSettings, CancelAppliesNothing) {
-    StandinEmulator standin(L"Q17", {L"--command-ffff"});
+    StandinEmulator standin(L"Q17", {L"--noactivate", L"--command-ffff"});
     ASSERT_TRUE(standin.ready());
     SendCommand(standin.hwnd(), 0xFFFF);
     HWND settings = FindSettingsWindow(standin.threadId());
@@ -93,9 +93,9 @@ TEST(StandinSettings, CommandsThatOpenNothing) {
         std::vector<std::wstring> options;
         WORD command;
     } cases[] = {
-        {{}, 0xFFFF},                                         // 0xFFFF needs --command-ffff
-        {{L"--dialog", L"never"}, standin::kSettingsCommand}, // never opens
-        {{L"--command-ffff", L"--dialog", L"never"}, 0xFFFF},
+        {{L"--noactivate"}, 0xFFFF}, // 0xFFFF needs --command-ffff
+        {{L"--noactivate", L"--dialog", L"never"}, standin::kSettingsCommand}, // never opens
+        {{L"--noactivate", L"--command-ffff", L"--dialog", L"never"}, 0xFFFF},
     };
     for (const Case& c : cases) {
         StandinEmulator standin(L"Q17", c.options);
@@ -109,8 +109,20 @@ TEST(StandinSettings, CommandsThatOpenNothing) {
     }
 }
 
+TEST(StandinSettings, ForeignNotificationsAreIgnored) {
+    StandinEmulator standin(L"Q17", {L"--noactivate", L"--command-ffff"});
+    ASSERT_TRUE(standin.ready());
+    SendCommand(standin.hwnd(), 0xFFFF);
+    HWND settings = FindSettingsWindow(standin.threadId());
+    ASSERT_NE(settings, nullptr);
+    // A pointer of this process means nothing in the stand-in's.
+    SendMessageW(settings, WM_NOTIFY, 100, 0x00000010);
+    EXPECT_TRUE(IsWindow(settings));
+    EXPECT_FALSE(ToggleNoWaitRemotely(standin, 0));
+}
+
 TEST(StandinSettings, StuckTabNeverBecomesTheFirst) {
-    StandinEmulator standin(L"Q17", {L"--command-ffff", L"--tab-stuck"});
+    StandinEmulator standin(L"Q17", {L"--noactivate", L"--command-ffff", L"--tab-stuck"});
     ASSERT_TRUE(standin.ready());
     SendCommand(standin.hwnd(), 0xFFFF);
     HWND settings = FindSettingsWindow(standin.threadId());
@@ -124,7 +136,7 @@ TEST(StandinSettings, StuckTabNeverBecomesTheFirst) {
 }
 
 TEST(StandinSettings, TheSettingsCommandOpensTheWindowOnlyOnce) {
-    StandinEmulator standin(L"Q17");
+    StandinEmulator standin(L"Q17", {L"--noactivate"});
     ASSERT_TRUE(standin.ready());
     SendCommand(standin.hwnd(), standin::kSettingsCommand);
     HWND first = FindSettingsWindow(standin.threadId());
@@ -139,7 +151,7 @@ TEST(StandinSettings, TheSettingsCommandOpensTheWindowOnlyOnce) {
 TEST(StandinMenuNoWait, CommandTogglesTheCheckMarkAndLogsIt) {
     for (const wchar_t* kind : {L"NP2", L"Xmill"}) {
         for (bool startOn : {false, true}) {
-            StandinEmulator standin(kind, {L"--nowait", startOn ? L"1" : L"0"});
+            StandinEmulator standin(kind, {L"--noactivate", L"--nowait", startOn ? L"1" : L"0"});
             ASSERT_TRUE(standin.ready());
             SendCommand(standin.hwnd(), standin::kNoWaitCommand);
             SendCommand(standin.hwnd(), standin::kNoWaitCommand);
@@ -153,7 +165,7 @@ TEST(StandinMenuNoWait, CommandTogglesTheCheckMarkAndLogsIt) {
 
 TEST(StandinMenuNoWait, OtherKindsIgnoreTheCommand) {
     for (const wchar_t* kind : {L"Q17", L"P8W"}) {
-        StandinEmulator standin(kind);
+        StandinEmulator standin(kind, {L"--noactivate"});
         ASSERT_TRUE(standin.ready());
         SendCommand(standin.hwnd(), standin::kNoWaitCommand);
         EXPECT_EQ(CommandTrail(standin), std::vector<std::string>{"COMMAND id=0x9D01"});

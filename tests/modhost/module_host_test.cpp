@@ -136,6 +136,21 @@ TEST(ModuleHost, CancelEventsDropsThePendingEvent) {
     EXPECT_TRUE(SameLines(expected, scheduling));
 }
 
+TEST(ModuleHost, DetachingTheDeviceDropsItsPendingEvents) {
+    HostRun run = RunHost(ModuleOptions(), "1 0x104 50000\n"); // due after the end, at 51 ms
+    ASSERT_TRUE(run.ran);
+    std::vector<std::string> calls = Calls(run.log);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(),
+                         "module> ScheduleEvent(scheduler, 50000, device1, module+*, 50, 0)"),
+              1);
+    // Nothing follows the release: no event reaches the freed module, and
+    // no event was left pending.
+    std::vector<std::string> tail(calls.end() - 3, calls.end());
+    EXPECT_TRUE(SameLines({"host> module1.Release()", "module> DetachSource(mixer, source1)",
+                           "module> DetachDevice(bus, device1)"},
+                          tail));
+}
+
 TEST(ModuleHost, EventsComeDueInTimeOrderWithTiesInScheduleOrder) {
     HostRun run = RunHost(ModuleOptions(), "1 0x104 9000\n2 0x104 3000\n4 0x104 1000\n");
     ASSERT_TRUE(run.ran);

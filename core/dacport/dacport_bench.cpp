@@ -103,12 +103,6 @@ void BM_WritePortCapturing(benchmark::State& state) {
     uint32_t value = 0;
     for (auto _ : state) {
         WritePort(device, kDataPort, value++ & 0xFF);
-        if (device.capture->Frames() == kRiffFrameLimit) {
-            state.PauseTiming();
-            Detach(device, slot);
-            Attach(device, host, settings, slot);
-            state.ResumeTiming();
-        }
     }
     benchmark::DoNotOptimize(device.sampleCount);
 }

@@ -89,6 +89,33 @@ TEST_F(DacportHost, DisconnectOfNullIsFalse) {
     EXPECT_FALSE(disconnect(nullptr));
 }
 
+void Q17_PLAIN_CALL IgnoreSync(abi::HostContext) {}
+
+// A host that unloads the DLL without disconnecting still gets a whole file.
+TEST_F(DacportHost, UnloadingWithoutDisconnectFinishesTheCapture) {
+    folder.WriteSettings("save=1\r\n");
+    {
+        modhost::LoadedLibrary library(ModulePath().wstring());
+        ASSERT_TRUE(library.loaded()) << library.error();
+        auto connect = reinterpret_cast<abi::ConnectFunction>(
+            reinterpret_cast<void*>(library.Export("Connect")));
+        abi::HostFunctions functions{};
+        functions.SyncSound = &IgnoreSync;
+        abi::DeviceRecord record{};
+        record.size = abi::kDeviceRecordSize;
+        record.version = abi::kDeviceRecordVersion;
+        abi::DeviceHandle device = connect(nullptr, &functions, &record);
+        ASSERT_NE(device, nullptr);
+        record.WritePort(device, kData, 1);
+        record.WritePort(device, kData, 2);
+        EXPECT_EQ(CaptureBytes().size(), 44u) << "still in the buffer";
+    }
+    const std::vector<uint8_t> frames = {0, 0x81, 0, 0x81, 0, 0x82, 0, 0x82};
+    EXPECT_EQ(CapturedFrames(), frames);
+    EXPECT_EQ(Read32(CaptureBytes(), 40), 8u);
+    EXPECT_EQ(Read32(CaptureBytes(), 4), 44u);
+}
+
 TEST_F(DacportHost, WithoutASettingsFileUsesTheDefaults) {
     DeviceSession session;
     ASSERT_TRUE(session.Connect());

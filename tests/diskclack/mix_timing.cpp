@@ -1,10 +1,11 @@
 // Mix timing under Wine: the drive sounds' mix of three playing slots
 // beside a reference loop adding one constant to both channels of every
-// frame of the same buffer. Prints nanoseconds per frame for each.
+// frame of the same buffer. Prints the median nanoseconds per frame of each.
 #include "core/drivesound/slot_mix.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -14,7 +15,8 @@ using namespace q17::drivesound;
 
 constexpr uint32_t kSoundLength = 1u << 19;
 constexpr int32_t kBlock = 4096;
-constexpr int kRounds = 20000;
+constexpr int kRounds = 4000;
+constexpr int kRepeats = 9;
 
 SoundSlots PlayingSlots() {
     SoundSlots slots;
@@ -46,27 +48,40 @@ template <typename Body> double NanosecondsPerFrame(Body body) {
     return (Seconds() - start) * 1e9 / (static_cast<double>(kRounds) * kBlock);
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 } // namespace
 
 int main() {
     std::vector<StereoFrame> frames(kBlock, StereoFrame{0, 0});
     SoundSlots slots = PlayingSlots();
     volatile int32_t constant = 3;
-    const double reference = NanosecondsPerFrame([&] {
+    const auto referenceLoop = [&] {
         const int32_t add = constant;
         for (StereoFrame& frame : frames) {
             frame.left += add;
             frame.right += add;
         }
-    });
-    const double mix = NanosecondsPerFrame([&] {
+    };
+    const auto mixCall = [&] {
         for (SoundSlot& slot : slots) {
             if (!slot.Sounding()) {
                 slot.Restart();
             }
         }
         MixSlots(slots, 0x7, frames.data(), kBlock);
-    });
+    };
+    // Alternating runs, medians of each: steadier on a busy machine.
+    std::vector<double> references, mixes;
+    for (int repeat = 0; repeat < kRepeats; ++repeat) {
+        references.push_back(NanosecondsPerFrame(referenceLoop));
+        mixes.push_back(NanosecondsPerFrame(mixCall));
+    }
+    const double reference = Median(references);
+    const double mix = Median(mixes);
     std::printf("reference %.3f ns/frame (%.0f Mframes/s)\n", reference, 1e3 / reference);
     std::printf("mix, three slots %.3f ns/frame (%.0f Mframes/s), %.2f x reference\n", mix,
                 1e3 / mix, mix / reference);

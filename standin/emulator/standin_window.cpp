@@ -6,6 +6,7 @@
 #include <future>
 
 #include "standin/emulator/emulator_menus.h"
+#include "standin/emulator/kana_layout.h"
 #include "standin/emulator/key_names.h"
 #include "win/scoped.h"
 
@@ -14,6 +15,7 @@ namespace q17::standin {
 namespace {
 
 constexpr size_t kShownKeys = 24;
+constexpr size_t kShownKana = 32;
 constexpr UINT_PTR kScrollTimer = 1;
 constexpr UINT kScrollTimerMs = 10; // the poll's fallback during modal loops
 
@@ -121,6 +123,16 @@ void StandinWindow::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
     std::swprintf(raw, 64, L"%hs w=0x%02X l=0x%08X", name, static_cast<unsigned>(wParam),
                   static_cast<unsigned>(lParam));
     lastMessage_ = raw;
+    if (wParam == VK_SHIFT && (message == WM_KEYDOWN || message == WM_KEYUP)) {
+        shiftDown_ = message == WM_KEYDOWN;
+    }
+    wchar_t kana = wParam == VK_SPACE ? L' ' : KanaOfKey(wParam, shiftDown_);
+    if (kana != 0 && message == WM_KEYDOWN) {
+        lastKana_ += kana;
+        if (lastKana_.size() > kShownKana) {
+            lastKana_.erase(0, lastKana_.size() - kShownKana);
+        }
+    }
     if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_CHAR) {
         lastKeys_.push_back(message == WM_CHAR ? L"'" + std::wstring(1, wchar_t(wParam)) + L"'"
                                                : KeyName(wParam));
@@ -224,10 +236,16 @@ void StandinWindow::OnPaint() {
     for (const std::wstring& key : lastKeys_) {
         keys += (keys.empty() ? L"" : L" ") + key;
     }
-    RECT keysRect = {client.left + 12, client.top + 40, client.right - 12, client.bottom - 8};
+    RECT keysRect = {client.left + 12, client.top + 40, client.right - 12, client.bottom - 64};
     SelectObject(dc, bigFont_.handle());
     SetTextColor(dc, RGB(255, 255, 255));
     DrawTextW(dc, keys.c_str(), -1, &keysRect, DT_WORDBREAK | DT_NOPREFIX);
+
+    // The same keys read on the kana layout.
+    std::wstring kana = L"カナ: " + lastKana_;
+    RECT kanaRect = {client.left + 12, client.bottom - 56, client.right - 12, client.bottom - 8};
+    SetTextColor(dc, RGB(255, 220, 120));
+    DrawTextW(dc, kana.c_str(), -1, &kanaRect, DT_SINGLELINE | DT_NOPREFIX);
     EndPaint(hwnd(), &paint);
 }
 

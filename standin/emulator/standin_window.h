@@ -50,6 +50,8 @@ class StandinWindow : public win::Window {
     RECT loggedRect_ = {};
     int loggedTopmost_ = -1;
     std::deque<std::wstring> lastKeys_;
+    std::wstring lastKana_;
+    bool shiftDown_ = false;
     std::wstring lastMessage_;
     std::unique_ptr<SettingsWindow> settings_;
 };

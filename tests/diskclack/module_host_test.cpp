@@ -198,12 +198,13 @@ TEST(DiskclackHost, RefusingBusLeavesNothingAttached) {
                           ModuleCalls(run)));
 }
 
-size_t PrivateBytes() {
-    PROCESS_MEMORY_COUNTERS_EX counters{};
+// The memory the process has committed (Wine leaves PrivateUsage at 0 but
+// keeps PagefileUsage, which counts the same on Windows).
+size_t CommittedBytes() {
+    PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                         sizeof counters);
-    return counters.PrivateUsage;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PagefileUsage;
 }
 
 TEST(DiskclackHost, RefusingBusFreesTheLoadedSounds) {
@@ -216,11 +217,11 @@ TEST(DiskclackHost, RefusingBusFreesTheLoadedSounds) {
     modhost::SessionOptions options = Options(8000, 1);
     options.module.refuseAttach = true;
     ASSERT_FALSE(RunModule(options, "").ran);
-    const size_t before = PrivateBytes();
+    const size_t before = CommittedBytes();
     for (int i = 0; i < 40; ++i) {
         ASSERT_FALSE(RunModule(options, "").ran);
     }
-    EXPECT_LT(PrivateBytes() - before, size_t{24} << 20) << "40 creations would leak 240 MB";
+    EXPECT_LT(CommittedBytes() - before, size_t{24} << 20) << "40 creations would leak 240 MB";
 }
 
 TEST(DiskclackHost, UnusableSoundFileCallsNeitherBusNorMixer) {

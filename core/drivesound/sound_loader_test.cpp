@@ -13,6 +13,8 @@
 #include <ostream>
 #include <string_view>
 
+#include <unistd.h>
+
 namespace q17::drivesound {
 namespace {
 

@@ -1,14 +1,23 @@
 // Reading the sound files: opened shared for reading, never created.
 #include "diskclack/win_file_reader.h"
 
-#include "win/text.h"
-
 namespace q17::diskclack {
+namespace {
+
+constexpr UINT kShiftJis = 932;
+
+} // namespace
 
 bool WinFileReader::Open(const char* name) {
     Close();
-    file_ = CreateFileW(win::FromCp932(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A fixed buffer rather than a string: nothing here may throw across the
+    // module's boundary. Names of up to 260 characters.
+    wchar_t wideName[MAX_PATH];
+    if (MultiByteToWideChar(kShiftJis, MB_ERR_INVALID_CHARS, name, -1, wideName, MAX_PATH) == 0) {
+        return false;
+    }
+    file_ = CreateFileW(wideName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
     return file_ != INVALID_HANDLE_VALUE;
 }
 

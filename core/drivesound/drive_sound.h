@@ -22,7 +22,8 @@ class HostLink {
     virtual void CancelHeadUps() = 0;
 };
 
-// The wait, in the host scheduler's unit, from a released head to its sound.
+// The wait from a released head to its sound, in the host scheduler's unit
+// (the module host here counts microseconds of emulated time: 20 ms).
 inline constexpr int32_t kHeadUpDelay = 20000;
 
 // Drive status bits (port 0x103).

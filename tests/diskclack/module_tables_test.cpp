@@ -25,7 +25,9 @@ class ModuleTables : public ::testing::Test {
     virtual std::map<std::string, drivesound::testing::Bytes> Sounds() const { return {}; }
 
     void SetUp() override {
-        folder_.emplace(Sounds());
+        if (!folder_) {
+            folder_.emplace(Sounds());
+        }
         library_ = LoadLibraryW(q17::test::DiskclackModule().c_str());
         ASSERT_NE(library_, nullptr);
         create_ = reinterpret_cast<abi::CreateModuleFunction>(
@@ -182,6 +184,33 @@ TEST_F(ModuleTablesWithSounds, BeforeTheFirstRateThePlayingSoundAddsItsFirstSamp
     EXPECT_EQ(next[0].left, -300) << "still at the first sample";
     EXPECT_EQ(next[1].left, 5);
     EXPECT_EQ(next[3].right, 7);
+}
+
+// Another program reading the sound file at the same time does not keep
+// the module from loading it.
+class ModuleTablesWithSoundHeldOpen : public ModuleTablesWithSounds {
+  protected:
+    void SetUp() override {
+        folder_.emplace(Sounds());
+        held_ = CreateFileW(L"headdown.wav", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held_, INVALID_HANDLE_VALUE);
+        ModuleTables::SetUp();
+    }
+    void TearDown() override {
+        ModuleTables::TearDown();
+        CloseHandle(held_);
+    }
+    HANDLE held_ = INVALID_HANDLE_VALUE;
+};
+
+TEST_F(ModuleTablesWithSoundHeldOpen, SoundIsLoaded) {
+    ASSERT_TRUE(source_->table->SetRate(source_, 8000));
+    WriteHandler()(device_, 0x103, 0x01);
+    abi::StereoFrame frames[2] = {};
+    source_->table->Mix(source_, frames, 2);
+    EXPECT_EQ(frames[0].left, -300);
+    EXPECT_EQ(frames[1].left, 5);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <regex>
 
 #include "standin/modhost/loaded_library.h"
 #include "tests/dacport/device_session.h"
@@ -44,9 +45,13 @@ std::vector<int32_t> Left(const std::vector<abi::StereoFrame>& frames) {
 TEST_F(DacportHost, FillsTheRecordWithItsPortsAndCallbacks) {
     DeviceSession session;
     ASSERT_TRUE(session.Connect());
-    EXPECT_EQ(session.LinesWith("record: connected 1, write ports [0x10 0x40], read ports [0x40], "
-                                "Mix module+"),
-              1);
+    const std::regex filled("host: record: connected 1, write ports \\[0x10 0x40\\], read ports "
+                            "\\[0x40\\], Mix module\\+0x[0-9A-F]+, SetRate module\\+0x[0-9A-F]+, "
+                            "WritePort module\\+0x[0-9A-F]+, ReadPort module\\+0x[0-9A-F]+$");
+    EXPECT_EQ(
+        std::count_if(session.log().begin(), session.log().end(),
+                      [&](const std::string& line) { return std::regex_search(line, filled); }),
+        1);
     EXPECT_EQ(session.LinesWith("changed the host's words"), 0);
     session.Finish(0);
     EXPECT_EQ(session.LinesWith("host< Disconnect(device1) = true"), 1);

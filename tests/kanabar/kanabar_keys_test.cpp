@@ -225,5 +225,41 @@ TEST_F(KanabarWithoutHost, FullScreenShowsTheMessageAndStaysInWindowMode) {
     EXPECT_FALSE(IsWindowVisible(bar.backdrop()));
 }
 
+TEST(KanabarLongText, LongPasteConvertsAndIsSentWholeWhileTheBarAnswers) {
+    const std::string ini = "[Env]\r\nTiming=5\r\n";
+    StandinEmulator host(L"Q17", {}, kDockHost);
+    KanabarUnderTest bar(&ini);
+    ASSERT_TRUE(host.ready());
+    ASSERT_TRUE(bar.ready());
+
+    std::wstring pasted;
+    for (int i = 0; i < 2500; ++i) {
+        pasted += L"か漢😀\x01"; // kana, kanji, emoji, a control character
+    }
+    bar.SetText(IDC_EDT2B, pasted);
+    std::wstring expected;
+    for (int i = 0; i < 2500; ++i) {
+        expected += L"ｶ\x01";
+    }
+    EXPECT_EQ(bar.Text(IDC_EDTKANA), expected);
+
+    bar.SetText(IDC_EDTKANA, std::wstring(300, L'ｶ'));
+    bar.Click(IDC_BTNSEND);
+    host.WaitForKeys(2);
+    bar.Sync(); // answered from inside the transmission
+    EXPECT_LT(host.Keys().size(), 602u);
+
+    host.WaitForKeys(602);
+    WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
+    std::vector<KeyRow> rows;
+    for (int i = 0; i < 300; ++i) {
+        rows.push_back({WM_KEYDOWN, 'T', 1});
+        rows.push_back({WM_KEYUP, 'T', 1});
+    }
+    rows.push_back({WM_KEYDOWN, VK_RETURN, 1});
+    rows.push_back({WM_KEYUP, VK_RETURN, 1});
+    ExpectKeySequence(rows, KeysBeforeFence(host));
+}
+
 } // namespace
 } // namespace q17::test

@@ -74,6 +74,9 @@ KanabarUnderTest::KanabarUnderTest(const std::string* ini) : folder_(NewFolder()
     if (bar_ == nullptr) {
         return;
     }
+    // The bar shows itself once it has docked: before that it may answer
+    // messages sent to it while it waits inside the window system.
+    WaitUntil([&] { return IsWindowVisible(bar_) != FALSE; });
     thread_ = GetWindowThreadProcessId(bar_, nullptr);
     WaitUntil([&] { return !ThreadWindows(thread_, L"TfrmBack").empty(); });
     std::vector<HWND> backdrops = ThreadWindows(thread_, L"TfrmBack");
@@ -89,8 +92,11 @@ KanabarUnderTest::~KanabarUnderTest() {
 }
 
 std::wstring KanabarUnderTest::Text(int id) const {
-    wchar_t text[1024] = {};
-    SendMessageW(Control(id), WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    auto length = static_cast<size_t>(SendMessageW(Control(id), WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(length + 1, L'\0');
+    auto n = static_cast<size_t>(
+        SendMessageW(Control(id), WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+    text.resize(std::min(n, length));
     return text;
 }
 

@@ -20,6 +20,14 @@ SIZE DisplaySize() {
     return {static_cast<LONG>(mode.dmPelsWidth), static_cast<LONG>(mode.dmPelsHeight)};
 }
 
+// The display size, once the change has reached this process (Wine tells
+// other processes of a mode change a moment later).
+void ExpectDisplay(int width, int height) {
+    WaitUntil([&] { return DisplaySize().cx == width && DisplaySize().cy == height; }, 5000);
+    EXPECT_EQ(DisplaySize().cx, width);
+    EXPECT_EQ(DisplaySize().cy, height);
+}
+
 RECT WindowRectOf(HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);
@@ -40,6 +48,7 @@ class KanabarScreen : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(host.ready());
         ASSERT_TRUE(bar.ready());
+        WaitUntil([] { return DisplaySize().cx == 1024; }, 5000);
         ASSERT_EQ(DisplaySize().cx, 1024);
     }
 
@@ -65,9 +74,7 @@ class KanabarScreen : public ::testing::Test {
 
 TEST_F(KanabarScreen, ToFullScreenLaysHostAndBarOutOverTheBackdrop) {
     Command(IDC_BTNFULLSCREEN);
-    SIZE display = DisplaySize();
-    EXPECT_EQ(display.cx, 640);
-    EXPECT_EQ(display.cy, 480);
+    ExpectDisplay(640, 480);
     ExpectRect(WindowRectOf(host.hwnd()), -3, -21, 646, 469);
     EXPECT_TRUE(bar.Topmost(host.hwnd()));
     ExpectRect(bar.BarRect(), 0, 448, 646, 56);
@@ -96,9 +103,7 @@ TEST_F(KanabarScreen, BackToWindowModeRestoresDisplayAndHost) {
     Command(IDC_BTNFULLSCREEN);
     Command(IDC_CBDISPMENU);
     Command(IDC_BTNBACK2WINDOWS);
-    SIZE display = DisplaySize();
-    EXPECT_EQ(display.cx, 1024);
-    EXPECT_EQ(display.cy, 768);
+    ExpectDisplay(1024, 768);
     ExpectRect(WindowRectOf(host.hwnd()), 100, 50, 646, 469);
     EXPECT_FALSE(bar.Topmost(host.hwnd()));
     EXPECT_FALSE(bar.Topmost(bar.bar()));
@@ -116,9 +121,7 @@ TEST_F(KanabarScreen, ExitFromFullScreenRestoresFirst) {
     Command(IDC_BTNFULLSCREEN);
     bar.Click(IDC_BTNEXIT);
     ASSERT_TRUE(bar.process().WaitForExit().has_value());
-    SIZE display = DisplaySize();
-    EXPECT_EQ(display.cx, 1024);
-    EXPECT_EQ(display.cy, 768);
+    ExpectDisplay(1024, 768);
     ExpectRect(WindowRectOf(host.hwnd()), 100, 50, 646, 469);
     EXPECT_FALSE(bar.Topmost(host.hwnd()));
 }
@@ -142,14 +145,14 @@ TEST_F(KanabarScreen, PopupMenuCommandsFollowTheMode) {
     // "ウインドウモードへ(&W)" is disabled in window mode: nothing moves.
     menuCommand(IDM_BACK2WINDOWS);
     ExpectRect(WindowRectOf(host.hwnd()), 100, 50, 646, 469);
-    EXPECT_EQ(DisplaySize().cx, 1024);
+    ExpectDisplay(1024, 768);
 
     menuCommand(IDM_FULLSCREEN);
-    EXPECT_EQ(DisplaySize().cx, 640);
+    ExpectDisplay(640, 480);
     ExpectRect(WindowRectOf(host.hwnd()), -3, -21, 646, 469);
     menuCommand(IDM_FULLSCREEN); // disabled now
     menuCommand(IDM_BACK2WINDOWS);
-    EXPECT_EQ(DisplaySize().cx, 1024);
+    ExpectDisplay(1024, 768);
     ExpectRect(WindowRectOf(host.hwnd()), 100, 50, 646, 469);
 
     menuCommand(IDM_EXIT);

@@ -8,9 +8,12 @@
 namespace q17::test {
 
 std::wstring UniqueLogPath(const std::wstring& stem) {
+    // Wine reuses process ids at once: the time keeps names of earlier runs
+    // (kept when their test failed) apart.
     static int counter = 0;
     std::wstring name = stem + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                        std::to_wstring(++counter) + L".log";
+                        std::to_wstring(MicrosecondNow()) + L"-" + std::to_wstring(++counter) +
+                        L".log";
     wchar_t full[MAX_PATH];
     DWORD size = GetFullPathNameW(name.c_str(), MAX_PATH, full, nullptr);
     return size > 0 && size < MAX_PATH ? std::wstring(full, size) : name;
@@ -28,9 +31,15 @@ StandinEmulator::StandinEmulator(const std::wstring& kind, const std::vector<std
     }
     process_ = std::make_unique<ChildProcess>(StandinExe(), arguments);
     std::optional<LogEvent> ready = WaitForEvent("READY");
-    if (ready) {
-        hwnd_ = reinterpret_cast<HWND>(static_cast<UINT_PTR>(ready->Number("hwnd", 0)));
-        threadId_ = static_cast<DWORD>(ready->Number("thread", 0));
+    if (!ready) {
+        return;
+    }
+    auto hwnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(ready->Number("hwnd", 0)));
+    DWORD owner = 0;
+    DWORD thread = GetWindowThreadProcessId(hwnd, &owner);
+    if (owner == process_->pid() && thread == static_cast<DWORD>(ready->Number("thread", 0))) {
+        hwnd_ = hwnd;
+        threadId_ = thread;
     }
 }
 

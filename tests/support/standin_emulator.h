@@ -23,7 +23,8 @@ class StandinEmulator {
   public:
     // kind: L"Q17", L"P8W", L"NP2" or L"Xmill"; options: further arguments
     // such as {L"--command-ffff"} or {L"--dialog-tab", L"1"}. Waits until the
-    // window is ready; ready() tells whether it came.
+    // window is ready; ready() tells whether it came (and belongs to the
+    // started process).
     explicit StandinEmulator(const std::wstring& kind = L"Q17",
                              const std::vector<std::wstring>& options = {}, StandinRect rect = {});
     // Closes the stand-in; its log is deleted unless the test has failed.
@@ -61,8 +62,8 @@ class StandinEmulator {
     DWORD threadId_ = 0;
 };
 
-// A log file name unique to this test process: "<stem>-<pid>-<n>.log" in
-// the current directory, as a full path.
+// A log file name unique to this test process: "<stem>-<pid>-<usec>-<n>.log"
+// in the current directory, as a full path.
 std::wstring UniqueLogPath(const std::wstring& stem);
 
 } // namespace q17::test

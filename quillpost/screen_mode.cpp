@@ -1,0 +1,103 @@
+// Full-screen mode: the display at 640 x 480, the target at (-3, -21), the
+// bar under it and a black backdrop behind both; and the way back.
+#include "quillpost/typer_bar.h"
+
+#include "core/quillpost/placement.h"
+#include "win/display.h"
+
+namespace q17::quillpost {
+
+namespace {
+
+constexpr const wchar_t* kBackdropClass = L"QuillpostBlackBackdrop";
+
+} // namespace
+
+void TyperBar::ToggleScreen() {
+    if (fullScreen_) {
+        LeaveFullScreen();
+    } else {
+        EnterFullScreen();
+    }
+}
+
+void TyperBar::EnterFullScreen() {
+    if (!EnsureTarget()) {
+        SetFocus(textBox_);
+        return;
+    }
+    SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    savedDisplayMode_ = {};
+    savedDisplayMode_.dmSize = sizeof savedDisplayMode_;
+    EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &savedDisplayMode_);
+    RECT rect{};
+    GetWindowRect(targetHandle_, &rect);
+    savedTargetLeft_ = rect.left;
+    savedTargetTop_ = rect.top;
+    win::ChangeDisplaySize(640, 480, CDS_FULLSCREEN);
+    SetWindowTextW(screenButton_, L"ウィンドウ");
+    EnableWindow(targetBox_, FALSE);
+    fullScreen_ = true;
+    SetWindowPos(targetHandle_, HWND_TOP, kFullScreenTargetCorner.x, kFullScreenTargetCorner.y, 0,
+                 0, SWP_NOSIZE);
+    Point bar = FullScreenBarCorner({rect.left, rect.top, rect.right, rect.bottom});
+    SetWindowPos(hwnd(), nullptr, bar.x, bar.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CreateBlackBackdrop();
+    SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(hwnd(), nullptr, nullptr,
+                 RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    SetFocus(textBox_);
+}
+
+// Disabled, so it takes no input; it goes directly behind the bar.
+void TyperBar::CreateBlackBackdrop() {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (!GetClassInfoExW(instance, kBackdropClass, &wc)) {
+        wc = {};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = instance;
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+        wc.lpszClassName = kBackdropClass;
+        RegisterClassExW(&wc);
+    }
+    blackBackdrop_ = CreateWindowExW(WS_EX_TOOLWINDOW, kBackdropClass, L"", WS_POPUP | WS_DISABLED,
+                                     -10, -10, 680, 540, nullptr, nullptr, instance, nullptr);
+    ShowWindow(blackBackdrop_, SW_SHOWNOACTIVATE);
+    SetWindowPos(blackBackdrop_, hwnd(), 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+}
+
+void TyperBar::LeaveFullScreen() {
+    SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    ChangeDisplaySettingsW(&savedDisplayMode_, 0);
+    SetWindowTextW(screenButton_, L"全画面");
+    EnableWindow(targetBox_, TRUE);
+    fullScreen_ = false;
+    DestroyWindow(blackBackdrop_);
+    blackBackdrop_ = nullptr;
+    SetWindowPos(targetHandle_, HWND_TOP, savedTargetLeft_, savedTargetTop_, 0, 0, SWP_NOSIZE);
+    DockToTarget();
+    SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(hwnd(), nullptr, nullptr,
+                 RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    SetFocus(textBox_);
+}
+
+// At the bar's end: the display back to the mode stored in the system's
+// settings and the target back at its corner.
+void TyperBar::RestoreScreen() {
+    if (!fullScreen_) {
+        return;
+    }
+    win::RestoreStoredDisplayMode();
+    SetWindowPos(targetHandle_, HWND_TOP, savedTargetLeft_, savedTargetTop_, 0, 0, SWP_NOSIZE);
+    if (blackBackdrop_ != nullptr) {
+        DestroyWindow(blackBackdrop_);
+        blackBackdrop_ = nullptr;
+    }
+    fullScreen_ = false;
+}
+
+} // namespace q17::quillpost

@@ -1,0 +1,129 @@
+// The text field: the input method opened on entry, its edit control's keys
+// (type the field, or send one key at once), and the list of sent texts.
+#include "quillpost/typer_bar.h"
+
+#include <imm.h>
+
+#include <vector>
+
+#include "core/quillpost/key_stroke.h"
+#include "core/quillpost/sent_texts.h"
+#include "core/quillpost/type_text.h"
+#include "quillpost/half_kana.h"
+#include "quillpost/win_typing_port.h"
+#include "win/scoped.h"
+
+namespace q17::quillpost {
+
+namespace {
+
+constexpr const wchar_t* kBarProperty = L"Quillpost.TyperBar";
+
+std::wstring WindowText(HWND window) {
+    int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+    int n = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return text;
+}
+
+std::wstring ListEntry(HWND combo, int index) {
+    LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, index, 0);
+    if (length < 0) {
+        return {};
+    }
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    LRESULT n = SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return text;
+}
+
+} // namespace
+
+void TyperBar::HookTextEdit() {
+    if (textEdit_ != nullptr) {
+        return;
+    }
+    textEdit_ = FindWindowExW(textBox_, nullptr, L"Edit", nullptr);
+    SetPropW(textEdit_, kBarProperty, this);
+    textEditProc_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(textEdit_, GWLP_WNDPROC));
+    SetWindowLongPtrW(textEdit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TextEditHook));
+}
+
+LRESULT CALLBACK TyperBar::TextEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* bar = static_cast<TyperBar*>(GetPropW(window, kBarProperty));
+    FieldStep step = bar->textKeys_.OnMessage(message, static_cast<std::uint32_t>(wParam),
+                                              [bar] { return bar->TextBoxText().empty(); });
+    if (step.action == FieldAction::TypeText) {
+        bar->TypeText();
+    } else if (step.action == FieldAction::SendDirectKey) {
+        bar->SendDirectKey(step.vk, step.extended);
+    }
+    if (step.message == WM_CHAR && step.wParam == VK_TAB) {
+        return 0; // a Tab character is never inserted: no edit, no beep
+    }
+    return CallWindowProcW(bar->textEditProc_, window, step.message, step.wParam, lParam);
+}
+
+void TyperBar::TextBoxEntered() {
+    HIMC context = ImmGetContext(textBox_);
+    ImmSetOpenStatus(context, TRUE);
+    ImmReleaseContext(textBox_, context);
+}
+
+std::wstring TyperBar::TextBoxText() const {
+    return WindowText(textBox_);
+}
+
+void TyperBar::ClearTextBox() {
+    SendMessageW(textBox_, CB_SETCURSEL, 0, 0);
+}
+
+void TyperBar::TypeText() {
+    if (!EnsureTarget()) {
+        return;
+    }
+    std::wstring field = TextBoxText();
+    std::string halfText = ToHalfKana(field);
+    win::TimerResolution1ms resolution;
+    WinTypingPort port(targetHandle_, hwnd(), textBox_);
+    quillpost::TypeText(port,
+                        {static_cast<TargetKind>(targetIndex_), waitMs_, field.empty(), halfText});
+    if (!field.empty()) {
+        RememberText(field);
+    }
+    ClearTextBox();
+}
+
+void TyperBar::RememberText(const std::wstring& text) {
+    LRESULT count = SendMessageW(textBox_, CB_GETCOUNT, 0, 0);
+    std::vector<std::wstring> entries;
+    for (int i = 0; i < count; ++i) {
+        entries.push_back(ListEntry(textBox_, i));
+    }
+    RememberPlan plan = PlanRemember(entries, text);
+    if (plan.dropOldest) {
+        SendMessageW(textBox_, CB_DELETESTRING, kMaxListEntries - 1, 0);
+    }
+    if (plan.insert) {
+        SendMessageW(textBox_, CB_INSERTSTRING, 1, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+}
+
+void TyperBar::SendDirectKey(std::uint8_t vk, bool extended) {
+    HIMC context = ImmGetContext(textBox_);
+    LONG composition = ImmGetCompositionStringW(context, GCS_COMPSTR, nullptr, 0);
+    if (DirectKeyAllowed(composition, ToHalfKana(TextBoxText()))) {
+        ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_CANCEL, 0);
+        win::TimerResolution1ms resolution;
+        SetForegroundWindow(targetHandle_);
+        Sleep(static_cast<DWORD>(waitMs_));
+        WinTypingPort port(targetHandle_, hwnd(), textBox_);
+        PostKeyStroke(port, waitMs_, vk, KeyPress | KeyRelease, extended);
+        ClearTextBox();
+        SetForegroundWindow(hwnd());
+    }
+    ImmReleaseContext(textBox_, context);
+}
+
+} // namespace q17::quillpost

@@ -1,0 +1,292 @@
+// The bar's window, its control table, the choice of the target and docking.
+#include "quillpost/typer_bar.h"
+
+#include <array>
+
+#include "core/quillpost/placement.h"
+#include "quillpost/control_ids.h"
+#include "win/controls.h"
+#include "win/scoped.h"
+
+namespace q17::quillpost {
+
+namespace {
+
+constexpr int kClientWidth = 638, kClientHeight = 7;
+constexpr int kFirstLeft = 290, kFirstTop = 634;
+constexpr UINT kWaitPicked = WM_APP + 1; // an entry chosen from WaitBox's list, once it is shown
+
+constexpr DWORD kEditCombo = CBS_DROPDOWN | CBS_AUTOHSCROLL | CBS_NOINTEGRALHEIGHT |
+                             CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kListCombo =
+    CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kLabel = SS_LEFT | SS_NOTIFY | WS_VISIBLE;
+constexpr int kComboListHeight = 200; // the drop-down lists' room below the field
+
+// Creation order is tab order.
+constexpr std::array<win::ControlSpec, 8> kControls{{
+    {L"STATIC", kTargetLabelId, L"送り先", 348, 8, 33, 13, kLabel},
+    {L"STATIC", kWaitLabelId, L"ウェイト", 260, 8, 34, 13, kLabel},
+    {L"COMBOBOX", kTextBoxId, L"", 8, 4, 241, kComboListHeight, kEditCombo},
+    {L"BUTTON", kSpeedButtonId, L"全速", 446, 4, 55, 20, kButton},
+    {L"COMBOBOX", kTargetBoxId, L"", 385, 4, 49, kComboListHeight, kListCombo},
+    {L"BUTTON", kScreenButtonId, L"全画面", 510, 4, 55, 20, kButton},
+    {L"BUTTON", kQuitButtonId, L"終了", 574, 4, 55, 20, kButton},
+    {L"COMBOBOX", kWaitBoxId, L"", 297, 4, 40, kComboListHeight, kEditCombo},
+}};
+
+void AddEntries(HWND combo, std::initializer_list<const wchar_t*> entries, int selected) {
+    for (const wchar_t* entry : entries) {
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+    }
+    SendMessageW(combo, CB_SETCURSEL, selected, 0);
+}
+
+RECT WindowRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+} // namespace
+
+TyperBar::TyperBar() : font_(L"MS UI Gothic", 12, SHIFTJIS_CHARSET) {
+    CreateBarWindow();
+    std::vector<HWND> controls = win::CreateControls(hwnd(), kControls, font_.handle());
+    targetLabel_ = controls[0];
+    waitLabel_ = controls[1];
+    textBox_ = controls[2];
+    speedButton_ = controls[3];
+    targetBox_ = controls[4];
+    screenButton_ = controls[5];
+    quitButton_ = controls[6];
+    waitBox_ = controls[7];
+    AddEntries(textBox_, {L""}, 0);
+    AddEntries(targetBox_, {kTargets[0].name, kTargets[1].name, kTargets[2].name, kTargets[3].name},
+               0);
+    AddEntries(waitBox_, {L"30", L"50", L"70", L"100", L"200"}, 1);
+
+    RECT rect = WindowRect(hwnd());
+    SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left)) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top)) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InitTyper();
+    HookTextEdit();
+    HookWaitEdit();
+}
+
+TyperBar::~TyperBar() {
+    // Destroyed here, while the derived object still handles WM_DESTROY.
+    if (hwnd() != nullptr) {
+        DestroyWindow(hwnd());
+    }
+}
+
+// Created with a caption and sized for a 638 x 7 client area, then stripped
+// of caption and system menu with its outer size kept: the client area
+// gains the caption's height, room for one row of controls.
+void TyperBar::CreateBarWindow() {
+    RegisterClassOnce(kBarClass, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS);
+    RECT outer{0, 0, kClientWidth, kClientHeight};
+    AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    CreateWindowObject(0, kBarClass, L"Quillscribe", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                       kFirstLeft, kFirstTop, outer.right - outer.left, outer.bottom - outer.top,
+                       nullptr);
+    SetWindowLongW(hwnd(), GWL_STYLE, WS_POPUP | WS_THICKFRAME | WS_CLIPCHILDREN);
+    SetWindowLongW(hwnd(), GWL_EXSTYLE, GetWindowLongW(hwnd(), GWL_EXSTYLE) | WS_EX_DLGMODALFRAME);
+    SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void TyperBar::Show() {
+    ShowWindow(hwnd(), SW_SHOW);
+    UpdateWindow(hwnd());
+    SetForegroundWindow(hwnd());
+    SetFocus(textBox_);
+}
+
+void TyperBar::InitTyper() {
+    waitMs_ = kDefaultWaitMs;
+    textEdit_ = nullptr;
+    targetIndex_ = 0;
+    for (std::size_t i = 0; i < kTargets.size(); ++i) {
+        FindTarget(i);
+        if (targetHandle_ != nullptr) {
+            SendMessageW(targetBox_, CB_SETCURSEL, i, 0);
+            targetIndex_ = i;
+            break;
+        }
+    }
+    DockToTarget();
+    ApplyWait();
+}
+
+void TyperBar::FindTarget(std::size_t index) {
+    targetHandle_ = FindWindowA(WindowClassOf(index), nullptr);
+}
+
+bool TyperBar::EnsureTarget() {
+    if (!IsWindow(targetHandle_)) {
+        FindTarget(targetIndex_);
+    }
+    return targetHandle_ != nullptr;
+}
+
+void TyperBar::DockToTarget() {
+    SetFocus(textBox_);
+    if (!EnsureTarget()) {
+        return;
+    }
+    OpenIcon(targetHandle_);
+    RECT target = WindowRect(targetHandle_);
+    win::ForegroundLockZero lockZero;
+    SetForegroundWindow(targetHandle_);
+    if (!docked_) {
+        SetWindowLongW(hwnd(), GWL_STYLE, GetWindowLongW(hwnd(), GWL_STYLE) & ~WS_THICKFRAME);
+        SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        docked_ = true;
+    }
+    RECT bar = WindowRect(hwnd());
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    int height = bar.bottom - bar.top;
+    Point corner = DockedBarCorner({target.left, target.top, target.right, target.bottom}, height,
+                                   area.bottom);
+    SetWindowPos(hwnd(), nullptr, corner.x, corner.y, kTargets[targetIndex_].barWidth, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetForegroundWindow(hwnd());
+}
+
+// The system's move loop, as if the caption were dragged.
+void TyperBar::DragBar() {
+    ReleaseCapture();
+    SendMessageW(hwnd(), WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+}
+
+void TyperBar::DockOnDoubleClick() {
+    if (!fullScreen_) {
+        DockToTarget();
+    }
+}
+
+void TyperBar::TargetChanged() {
+    LRESULT selected = SendMessageW(targetBox_, CB_GETCURSEL, 0, 0);
+    if (selected < 0 || static_cast<std::size_t>(selected) >= kTargets.size()) {
+        return;
+    }
+    targetIndex_ = static_cast<std::size_t>(selected);
+    EnableWindow(speedButton_, kTargets[targetIndex_].speedButton);
+    EnableWindow(screenButton_, kTargets[targetIndex_].screenButton);
+    FindTarget(targetIndex_);
+    DockToTarget();
+}
+
+void TyperBar::MoveFocus(bool backwards) {
+    HWND control = GetFocus();
+    while (control != nullptr && GetParent(control) != hwnd()) {
+        control = GetParent(control);
+    }
+    HWND next = GetNextDlgTabItem(hwnd(), control, backwards);
+    if (next != nullptr) {
+        SetFocus(next);
+    }
+}
+
+bool TyperBar::HandleTabKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB ||
+        (message.hwnd != hwnd() && !IsChild(hwnd(), message.hwnd))) {
+        return false;
+    }
+    MoveFocus((GetKeyState(VK_SHIFT) & 0x8000) != 0);
+    return true;
+}
+
+LRESULT TyperBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+        DragBar();
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        DockOnDoubleClick();
+        return 0;
+    case WM_SETCURSOR:
+        if (OnSetCursor(reinterpret_cast<HWND>(wParam))) {
+            return TRUE;
+        }
+        break;
+    case kWaitPicked:
+        SetFocus(textBox_);
+        return 0;
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    }
+    return Window::OnMessage(message, wParam, lParam);
+}
+
+void TyperBar::OnCommand(WORD id, WORD code) {
+    switch (id) {
+    case kTargetLabelId:
+    case kWaitLabelId:
+        if (code == STN_CLICKED) {
+            DragBar();
+        } else if (code == STN_DBLCLK) {
+            DockOnDoubleClick();
+        }
+        break;
+    case kTextBoxId:
+        if (code == CBN_SETFOCUS) {
+            TextBoxEntered();
+        }
+        break;
+    case kSpeedButtonId:
+        if (code == BN_CLICKED) {
+            ToggleSpeed();
+        }
+        break;
+    case kTargetBoxId:
+        if (code == CBN_SELCHANGE) {
+            TargetChanged();
+        }
+        break;
+    case kScreenButtonId:
+        if (code == BN_CLICKED) {
+            ToggleScreen();
+        }
+        break;
+    case kQuitButtonId:
+        if (code == BN_CLICKED) {
+            PostQuitMessage(0);
+        }
+        break;
+    case kWaitBoxId:
+        if (code == CBN_SETFOCUS) {
+            WaitBoxEntered();
+        } else if (code == CBN_KILLFOCUS) {
+            ApplyWait();
+        } else if (code == CBN_SELCHANGE) {
+            PostMessageW(hwnd(), kWaitPicked, 0, 0);
+        }
+        break;
+    }
+}
+
+bool TyperBar::OnSetCursor(HWND control) {
+    if (control != screenButton_ && control != quitButton_) {
+        return false;
+    }
+    SetCursor(LoadCursorW(nullptr, IDC_HAND));
+    return true;
+}
+
+void TyperBar::OnDestroy() {
+    RestoreScreen();
+    PostQuitMessage(0);
+}
+
+} // namespace q17::quillpost

@@ -1,0 +1,91 @@
+// Quillpost's bar window "Quillscribe": the text field, the wait, the target
+// and three buttons, docked under (or over) the chosen emulator's window.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "core/quillpost/targets.h"
+#include "core/quillpost/text_field.h"
+#include "core/quillpost/wait_field.h"
+#include "win/font.h"
+#include "win/window.h"
+
+namespace q17::quillpost {
+
+class TyperBar : public win::Window {
+  public:
+    // BuildTyperBar: creates the bar and its controls, centres it, picks and
+    // docks the target (InitTyper) and hooks the two fields' edit controls.
+    TyperBar();
+    ~TyperBar() override;
+
+    void Show();
+    // Tab and Shift+Tab between the bar's controls, for the message loop;
+    // true when the message was such a key and has been handled.
+    bool HandleTabKey(const MSG& message);
+
+  private:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WORD id, WORD code);
+    bool OnSetCursor(HWND control);
+    void OnDestroy();
+
+    // Targets and docking (typer_bar.cpp).
+    void CreateBarWindow();
+    void InitTyper();
+    void FindTarget(std::size_t index);
+    bool EnsureTarget();
+    void DockToTarget();
+    void DragBar();
+    void DockOnDoubleClick();
+    void TargetChanged();
+    void MoveFocus(bool backwards);
+
+    // The wait field (wait_box.cpp).
+    void ApplyWait();
+    void HookWaitEdit();
+    void WaitBoxEntered();
+    static LRESULT CALLBACK WaitEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The text field and typing (text_box.cpp).
+    void HookTextEdit();
+    void TextBoxEntered();
+    void TypeText();
+    void RememberText(const std::wstring& text);
+    void SendDirectKey(std::uint8_t vk, bool extended);
+    void ClearTextBox();
+    std::wstring TextBoxText() const;
+    static LRESULT CALLBACK TextEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Screen mode and speed (screen_mode.cpp, speed.cpp).
+    void ToggleScreen();
+    void EnterFullScreen();
+    void LeaveFullScreen();
+    void RestoreScreen();
+    void CreateBlackBackdrop();
+    void ToggleSpeed();
+
+    win::Font font_;
+    HWND targetLabel_ = nullptr, waitLabel_ = nullptr, textBox_ = nullptr, speedButton_ = nullptr,
+         targetBox_ = nullptr, screenButton_ = nullptr, quitButton_ = nullptr, waitBox_ = nullptr;
+
+    std::size_t targetIndex_ = 0;
+    HWND targetHandle_ = nullptr;
+    std::int32_t waitMs_ = kDefaultWaitMs;
+    bool docked_ = false; // the sizing frame goes at the first docking
+
+    HWND waitEdit_ = nullptr;
+    WNDPROC waitEditProc_ = nullptr;
+    HWND textEdit_ = nullptr;
+    WNDPROC textEditProc_ = nullptr;
+    TextFieldKeys textKeys_;
+
+    bool fullScreen_ = false;
+    DEVMODEW savedDisplayMode_{};
+    int savedTargetLeft_ = 0, savedTargetTop_ = 0;
+    HWND blackBackdrop_ = nullptr;
+};
+
+} // namespace q17::quillpost

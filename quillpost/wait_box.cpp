@@ -1,0 +1,57 @@
+// The wait field: the input method closed on entry, the wait applied on
+// leaving, and its edit control's key filter.
+#include "quillpost/typer_bar.h"
+
+#include <imm.h>
+
+#include <string>
+
+namespace q17::quillpost {
+
+namespace {
+
+constexpr const wchar_t* kBarProperty = L"Quillpost.TyperBar";
+
+} // namespace
+
+void TyperBar::WaitBoxEntered() {
+    // The thread's shared input context: the wait is typed with the IME closed.
+    HIMC context = ImmGetContext(textBox_);
+    ImmSetOpenStatus(context, FALSE);
+    ImmReleaseContext(textBox_, context);
+}
+
+void TyperBar::ApplyWait() {
+    wchar_t text[64] = {};
+    GetWindowTextW(waitBox_, text, 64);
+    waitMs_ = WaitFromText(text);
+    SetWindowTextW(waitBox_, std::to_wstring(waitMs_).c_str());
+}
+
+void TyperBar::HookWaitEdit() {
+    if (waitEdit_ != nullptr) {
+        return;
+    }
+    waitEdit_ = FindWindowExW(waitBox_, nullptr, L"Edit", nullptr);
+    SetPropW(waitEdit_, kBarProperty, this);
+    waitEditProc_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(waitEdit_, GWLP_WNDPROC));
+    SetWindowLongPtrW(waitEdit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WaitEditHook));
+}
+
+// Return acts as Tab: it moves the focus on, which leaves the field and
+// applies the wait.
+LRESULT CALLBACK TyperBar::WaitEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* bar = static_cast<TyperBar*>(GetPropW(window, kBarProperty));
+    auto filtered =
+        static_cast<WPARAM>(FilterWaitEditParam(message, static_cast<std::uint32_t>(wParam)));
+    if (message == WM_CHAR && filtered == VK_TAB) {
+        return 0; // a Tab character is never inserted: no edit, no beep
+    }
+    LRESULT result = CallWindowProcW(bar->waitEditProc_, window, message, filtered, lParam);
+    if (message == WM_KEYDOWN && wParam == VK_RETURN) {
+        bar->MoveFocus(false);
+    }
+    return result;
+}
+
+} // namespace q17::quillpost

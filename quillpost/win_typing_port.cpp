@@ -1,0 +1,84 @@
+// The Win32 typing port.
+#include "quillpost/win_typing_port.h"
+
+namespace q17::quillpost {
+
+WinTypingPort::WinTypingPort(HWND target, HWND bar, HWND textBox)
+    : target_(target), bar_(bar), textBox_(textBox), ownThread_(GetCurrentThreadId()),
+      targetThread_(GetWindowThreadProcessId(target, nullptr)) {}
+
+void WinTypingPort::PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_t lParam) {
+    PostMessageW(target_, message, vk, static_cast<LPARAM>(lParam));
+}
+
+void WinTypingPort::Sleep(int ms) {
+    ::Sleep(static_cast<DWORD>(ms));
+}
+
+std::uint8_t WinTypingPort::ScanCode(std::uint8_t vk) {
+    return static_cast<std::uint8_t>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+}
+
+std::optional<wchar_t> Cp932Char(std::uint8_t byte) {
+    char ch = static_cast<char>(byte);
+    wchar_t wide[2] = {};
+    int n = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, &ch, 1, wide, 2);
+    if (n != 1) {
+        return std::nullopt;
+    }
+    return wide[0];
+}
+
+std::optional<kana::KeyStroke> WinTypingPort::LayoutKey(std::uint8_t byte) {
+    std::optional<wchar_t> ch = Cp932Char(byte);
+    if (!ch) {
+        return std::nullopt;
+    }
+    SHORT key = VkKeyScanExW(*ch, GetKeyboardLayout(0));
+    if (key == -1) {
+        return std::nullopt;
+    }
+    return kana::KeyStroke{static_cast<std::uint8_t>(key & 0xFF), (key & 0x100) != 0};
+}
+
+bool WinTypingPort::LayoutIsJapanese() {
+    auto language = static_cast<LANGID>(reinterpret_cast<UINT_PTR>(GetKeyboardLayout(0)) & 0xFFFF);
+    return PRIMARYLANGID(language) == LANG_JAPANESE;
+}
+
+KeyboardState WinTypingPort::GetKeyboardState() {
+    KeyboardState state{};
+    ::GetKeyboardState(state.data());
+    return state;
+}
+
+void WinTypingPort::SetKeyboardState(const KeyboardState& state) {
+    KeyboardState copy = state;
+    ::SetKeyboardState(copy.data());
+}
+
+void WinTypingPort::AttachToTarget(bool attach) {
+    AttachThreadInput(ownThread_, targetThread_, attach ? TRUE : FALSE);
+}
+
+std::uint32_t WinTypingPort::ForegroundLockTimeout() {
+    DWORD ms = 0;
+    SystemParametersInfoW(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &ms, 0);
+    return ms;
+}
+
+void WinTypingPort::SetForegroundLockTimeout(std::uint32_t ms) {
+    SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0,
+                          reinterpret_cast<void*>(static_cast<UINT_PTR>(ms)), 0);
+}
+
+void WinTypingPort::FocusTarget() {
+    SetFocus(target_);
+}
+
+void WinTypingPort::FocusBar() {
+    SetActiveWindow(bar_);
+    SetFocus(textBox_);
+}
+
+} // namespace q17::quillpost

@@ -1,0 +1,40 @@
+// The typing engine's port onto Win32: posts to the target window, shares
+// the keyboard state by attaching our thread's input to the target's thread.
+#pragma once
+
+#include <windows.h>
+
+#include "core/quillpost/typing_port.h"
+
+namespace q17::quillpost {
+
+class WinTypingPort : public TypingPort {
+  public:
+    // target: the emulator's window; bar and textBox: where the focus returns.
+    WinTypingPort(HWND target, HWND bar, HWND textBox);
+
+    void PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_t lParam) override;
+    void Sleep(int ms) override;
+    std::uint8_t ScanCode(std::uint8_t vk) override;
+    std::optional<kana::KeyStroke> LayoutKey(std::uint8_t byte) override;
+    bool LayoutIsJapanese() override;
+    KeyboardState GetKeyboardState() override;
+    void SetKeyboardState(const KeyboardState& state) override;
+    // Our thread is attached to the target's (not the other way round), so
+    // that the target keeps the keyboard state set while attached.
+    void AttachToTarget(bool attach) override;
+    std::uint32_t ForegroundLockTimeout() override;
+    void SetForegroundLockTimeout(std::uint32_t ms) override;
+    void FocusTarget() override;
+    void FocusBar() override;
+
+  private:
+    HWND target_, bar_, textBox_;
+    DWORD ownThread_, targetThread_;
+};
+
+// The UTF-16 character of one code page 932 byte; nothing for a byte that
+// is no character alone (a lead byte).
+std::optional<wchar_t> Cp932Char(std::uint8_t byte);
+
+} // namespace q17::quillpost

@@ -1,0 +1,85 @@
+// Single keys that go to the target at once from an empty text field:
+// Space, Backspace, Escape, the arrows (extended) and the keypad digits; and
+// what the field does with them when it holds text.
+#include <gtest/gtest.h>
+
+#include "quillpost/control_ids.h"
+#include "tests/quillpost/quillpost_driver.h"
+#include "tests/support/standin_emulator.h"
+
+namespace q17::test {
+namespace {
+
+struct Rig {
+    Rig() {
+        if (quillpost.ready()) {
+            quillpost.SetWait(L"10");
+        }
+    }
+    StandinEmulator host{L"Q17"};
+    QuillpostDriver quillpost;
+};
+
+struct DirectKey {
+    const char* name;
+    UINT vk;
+    wchar_t ch; // the character the key types, 0 for none
+    bool extended;
+};
+
+const DirectKey kDirectKeys[] = {
+    {"Space", VK_SPACE, L' ', false},   {"Backspace", VK_BACK, L'\b', false},
+    {"Escape", VK_ESCAPE, 0x1B, false}, {"Left", VK_LEFT, 0, true},
+    {"Right", VK_RIGHT, 0, true},       {"Up", VK_UP, 0, true},
+    {"Down", VK_DOWN, 0, true},
+};
+
+TEST(QuillpostDirectKeys, GoToTheTargetFromAnEmptyFieldWhichStaysEmpty) {
+    Rig rig;
+    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    std::vector<KeyRow> expected;
+    for (const DirectKey& key : kDirectKeys) {
+        SCOPED_TRACE(key.name);
+        rig.quillpost.PressKey(rig.quillpost.TextEdit(), key.vk, key.ch, key.extended);
+        std::vector<KeyRow> stroke = StrokeRows(key.vk, key.extended);
+        expected.insert(expected.end(), stroke.begin(), stroke.end());
+        ExpectKeySequence(expected, rig.host.WaitForKeys(expected.size()));
+        EXPECT_EQ(rig.quillpost.Text(rig.quillpost.TextEdit()), L"");
+    }
+}
+
+TEST(QuillpostDirectKeys, KeypadDigitKeyUpGoesToTheTargetFromAnEmptyField) {
+    Rig rig;
+    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    SendMessageW(
+        rig.quillpost.TextEdit(), WM_KEYUP, VK_NUMPAD7,
+        static_cast<LPARAM>(MapVirtualKeyW(VK_NUMPAD7, MAPVK_VK_TO_VSC) << 16 | 0xC0000001));
+    ExpectKeySequence(StrokeRows(VK_NUMPAD7), rig.host.WaitForKeys(2));
+}
+
+TEST(QuillpostDirectKeys, StayInAFieldThatHoldsTextAndUpDownNeverChangeIt) {
+    Rig rig;
+    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    HWND box = rig.quillpost.Control(quillpost::kTextBoxId);
+    // A list entry that Up or Down would step to if they reached the box.
+    rig.quillpost.TypeLine(L"あ");
+    ASSERT_EQ(rig.host.WaitForKeys(4).size(), 4u);
+    rig.quillpost.SetText(box, L"かな");
+    for (const DirectKey& key : kDirectKeys) {
+        if (key.ch == 0) {
+            SCOPED_TRACE(key.name);
+            rig.quillpost.PressKey(rig.quillpost.TextEdit(), key.vk, key.ch, key.extended);
+            EXPECT_EQ(rig.quillpost.Text(rig.quillpost.TextEdit()), L"かな");
+        }
+    }
+    SendMessageW(rig.quillpost.TextEdit(), EM_SETSEL, 2, 2);
+    rig.quillpost.PressKey(rig.quillpost.TextEdit(), VK_SPACE, L' ');
+    EXPECT_EQ(rig.quillpost.Text(rig.quillpost.TextEdit()), L"かな ");
+    // Between the first text and this Return nothing else arrived.
+    rig.quillpost.TypeLine(L"");
+    ExpectKeySequence(Rows({StrokeRows('3'), StrokeRows(VK_RETURN), StrokeRows(VK_RETURN)}),
+                      rig.host.WaitForKeys(6));
+}
+
+} // namespace
+} // namespace q17::test

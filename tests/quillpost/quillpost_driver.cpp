@@ -1,0 +1,136 @@
+// Driving Quillpost's bar from another process.
+#include "tests/quillpost/quillpost_driver.h"
+
+#include "quillpost/control_ids.h"
+#include "tests/support/built_files.h"
+#include "tests/support/wait.h"
+
+namespace q17::test {
+
+namespace {
+
+constexpr UINT kIdleTimeoutMs = 30000;
+
+uint32_t ScanBits(UINT vk, bool extended) {
+    return (MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) << 16) | (extended ? 1u << 24 : 0u);
+}
+
+// Sent, not posted, so that the bar has handled it (and whatever it started,
+// typing included) when this returns.
+LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kIdleTimeoutMs, &result);
+    return static_cast<LRESULT>(result);
+}
+
+} // namespace
+
+QuillpostDriver::QuillpostDriver() : process_(QuillpostExe(), L"") {
+    bar_ = process_.WaitForWindow(quillpost::kBarClass);
+    if (bar_ != nullptr) {
+        Send(bar_, WM_NULL, 0, 0);
+    }
+}
+
+QuillpostDriver::~QuillpostDriver() {
+    process_.Close();
+}
+
+HWND QuillpostDriver::Control(int id) const {
+    return GetDlgItem(bar_, id);
+}
+
+HWND QuillpostDriver::TextEdit() const {
+    return FindWindowExW(Control(quillpost::kTextBoxId), nullptr, L"Edit", nullptr);
+}
+
+HWND QuillpostDriver::WaitEdit() const {
+    return FindWindowExW(Control(quillpost::kWaitBoxId), nullptr, L"Edit", nullptr);
+}
+
+RECT QuillpostDriver::BarRect() const {
+    RECT rect{};
+    GetWindowRect(bar_, &rect);
+    return rect;
+}
+
+std::wstring QuillpostDriver::Text(HWND window) const {
+    wchar_t text[512] = {};
+    Send(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+void QuillpostDriver::SetText(HWND window, const std::wstring& text) const {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
+                        kIdleTimeoutMs, &result);
+}
+
+std::vector<std::wstring> QuillpostDriver::SentTexts() const {
+    HWND box = Control(quillpost::kTextBoxId);
+    std::vector<std::wstring> entries;
+    LRESULT count = SendMessageW(box, CB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[512] = {};
+        SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        entries.emplace_back(text);
+    }
+    return entries;
+}
+
+void QuillpostDriver::SetWait(const std::wstring& text) {
+    SetText(Control(quillpost::kWaitBoxId), text);
+    Send(bar_, WM_COMMAND, MAKEWPARAM(quillpost::kWaitBoxId, CBN_KILLFOCUS),
+         reinterpret_cast<LPARAM>(Control(quillpost::kWaitBoxId)));
+}
+
+void QuillpostDriver::PressKey(HWND edit, UINT vk, wchar_t ch, bool extended) {
+    Send(edit, WM_KEYDOWN, vk, static_cast<LPARAM>(ScanBits(vk, extended) | 1u));
+    if (ch != 0) {
+        Send(edit, WM_CHAR, ch, static_cast<LPARAM>(ScanBits(vk, extended) | 1u));
+    }
+    Send(edit, WM_KEYUP, vk, static_cast<LPARAM>(ScanBits(vk, extended) | 0xC0000001u));
+}
+
+void QuillpostDriver::TypeLine(const std::wstring& text) {
+    SetText(Control(quillpost::kTextBoxId), text);
+    PressKey(TextEdit(), VK_RETURN, L'\r');
+}
+
+void QuillpostDriver::Click(int id) {
+    Send(Control(id), BM_CLICK, 0, 0);
+}
+
+void QuillpostDriver::PickTarget(int index) {
+    HWND box = Control(quillpost::kTargetBoxId);
+    Send(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    Send(bar_, WM_COMMAND, MAKEWPARAM(quillpost::kTargetBoxId, CBN_SELCHANGE),
+         reinterpret_cast<LPARAM>(box));
+}
+
+void QuillpostDriver::DoubleClickBar() {
+    Send(bar_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(2, 2));
+}
+
+KeyRow DownRow(UINT vk, uint32_t bits) {
+    return {WM_KEYDOWN, vk, ScanBits(vk, false) | bits};
+}
+
+KeyRow UpRow(UINT vk, uint32_t bits) {
+    return {WM_KEYUP, vk, ScanBits(vk, false) | bits};
+}
+
+std::vector<KeyRow> StrokeRows(UINT vk, bool extended) {
+    return {{WM_KEYDOWN, vk, ScanBits(vk, extended) | 1u},
+            {WM_KEYUP, vk, ScanBits(vk, extended) | 0xC0000001u}};
+}
+
+std::vector<KeyRow> Rows(std::initializer_list<std::vector<KeyRow>> parts) {
+    std::vector<KeyRow> all;
+    for (const std::vector<KeyRow>& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+} // namespace q17::test

@@ -1,0 +1,64 @@
+// Quillpost.exe as a child process of a test, driven from outside through
+// its bar's controls: texts set into the fields and key messages sent to
+// their edit controls, each handled (typing included) when the call returns.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/child_process.h"
+#include "tests/support/key_sequence.h"
+
+namespace q17::test {
+
+class QuillpostDriver {
+  public:
+    // Starts Quillpost and waits for its bar; ready() tells whether it came.
+    QuillpostDriver();
+    ~QuillpostDriver();
+
+    bool ready() const { return bar_ != nullptr; }
+    HWND bar() const { return bar_; }
+    HWND Control(int id) const;
+    HWND TextEdit() const;
+    HWND WaitEdit() const;
+    RECT BarRect() const;
+    ChildProcess& process() { return process_; }
+
+    std::wstring Text(HWND window) const;
+    void SetText(HWND window, const std::wstring& text) const;
+    // The entries of the text field's list.
+    std::vector<std::wstring> SentTexts() const;
+
+    // Sets the wait field's text and lets the bar apply it, as leaving it does.
+    void SetWait(const std::wstring& text);
+
+    // A key stroke in an edit control: key-down, the character it types (none
+    // when 0), key-up.
+    void PressKey(HWND edit, UINT vk, wchar_t ch, bool extended = false);
+    // Sets the text field and presses Return in it.
+    void TypeLine(const std::wstring& text);
+    // Clicks a button and waits until the bar is idle again.
+    void Click(int id);
+    // Picks an entry of the target box as the user does.
+    void PickTarget(int index);
+    // A double click on the bar's background.
+    void DoubleClickBar();
+
+  private:
+    ChildProcess process_;
+    HWND bar_ = nullptr;
+};
+
+// The rows of one key press and release as Quillpost posts them, with the
+// scan code of this process's layout (the same locale as Quillpost's).
+std::vector<KeyRow> StrokeRows(UINT vk, bool extended = false);
+KeyRow DownRow(UINT vk, uint32_t bits = 0x00000001);
+KeyRow UpRow(UINT vk, uint32_t bits = 0xC0000001);
+
+// Concatenation of row tables.
+std::vector<KeyRow> Rows(std::initializer_list<std::vector<KeyRow>> parts);
+
+} // namespace q17::test

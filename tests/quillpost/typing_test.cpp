@@ -1,0 +1,140 @@
+// Typing into each of the four stand-in emulators through Quillpost.exe:
+// the exact key messages, the kana-mode switch each target reads, the Return,
+// and the field's list afterwards.
+#include <gtest/gtest.h>
+
+#include "quillpost/control_ids.h"
+#include "tests/quillpost/quillpost_driver.h"
+#include "tests/support/standin_emulator.h"
+
+namespace q17::test {
+namespace {
+
+constexpr UINT kAlphanumeric = 0xF0, kHiragana = 0xF2;
+
+// ｶﾅ: T and U of the JIS kana layout.
+const std::vector<KeyRow> kKanaKeys = Rows({StrokeRows('T'), StrokeRows('U')});
+
+// A stand-in of the kind and Quillpost docked to it with a wait of 10 ms.
+struct Rig {
+    explicit Rig(const wchar_t* kind) : host(kind) {
+        if (quillpost.ready()) {
+            quillpost.SetWait(L"10");
+        }
+    }
+    StandinEmulator host;
+    QuillpostDriver quillpost;
+};
+
+std::vector<KeyMessage> TypeAndWait(Rig& rig, const std::wstring& text, std::size_t keys) {
+    rig.quillpost.TypeLine(text);
+    return rig.host.WaitForKeys(keys);
+}
+
+TEST(QuillpostTyping, Q17ReadsScrollLockOnWithEveryKanaKeyAndOffAtTheReturn) {
+    Rig rig(L"Q17");
+    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    std::vector<KeyMessage> keys = TypeAndWait(rig, L"かな", 6);
+    ExpectKeySequence(Rows({kKanaKeys, StrokeRows(VK_RETURN)}), keys);
+    ASSERT_EQ(keys.size(), 6u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(keys[i].scroll, 1) << "kana key " << i;
+    }
+    EXPECT_EQ(keys[4].scroll, 0);
+    EXPECT_EQ(keys[5].scroll, 0);
+    EXPECT_EQ(rig.quillpost.Text(rig.quillpost.TextEdit()), L"");
+    EXPECT_EQ(rig.quillpost.SentTexts(), (std::vector<std::wstring>{L"", L"かな"}));
+}
+
+TEST(QuillpostTyping, P8WGetsScrollLockPressedAroundTheTextWhenItWasOff) {
+    Rig rig(L"P8W");
+    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    std::vector<KeyMessage> keys = TypeAndWait(rig, L"かな", 10);
+    ExpectKeySequence(
+        Rows({StrokeRows(VK_SCROLL), kKanaKeys, StrokeRows(VK_SCROLL), StrokeRows(VK_RETURN)}),
+        keys);
+}
+
+TEST(QuillpostTyping, Np2AndXmillSwitchKanaWithF0UpF2DownAndF2RepeatNeverF2Up) {
+    for (const wchar_t* kind : {L"NP2", L"Xmill"}) {
+        SCOPED_TRACE(testing::Message() << (kind[0] == L'N' ? "NP2" : "Xmill"));
+        Rig rig(kind);
+        ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+        rig.quillpost.PickTarget(kind[0] == L'N' ? 2 : 3);
+        std::vector<KeyMessage> keys = TypeAndWait(rig, L"かな", 9);
+        ExpectKeySequence(Rows({{UpRow(kAlphanumeric, 0x00000001), DownRow(kHiragana)},
+                                kKanaKeys,
+                                {DownRow(kHiragana, 0x40000001)},
+                                StrokeRows(VK_RETURN)}),
+                          keys);
+    }
+}
+
+TEST(QuillpostTyping, DigitsAndOperatorsGoAsKeypadKeys) {
+    Rig rig(L"Q17");
+    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    std::vector<KeyMessage> keys = TypeAndWait(rig, L"1+2", 8);
+    ExpectKeySequence(Rows({StrokeRows(VK_NUMPAD1), StrokeRows(VK_ADD), StrokeRows(VK_NUMPAD2),
+                            StrokeRows(VK_RETURN)}),
+                      keys);
+}
+
+TEST(QuillpostTyping, ShiftIsPressedAndReleasedOnceForARun) {
+    Rig rig(L"Q17");
+    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    // ぁぃ are Shift+3 and Shift+E, な is U.
+    std::vector<KeyMessage> keys = TypeAndWait(rig, L"ぁぃな", 10);
+    ExpectKeySequence(Rows({{DownRow(VK_SHIFT)},
+                            StrokeRows('3'),
+                            StrokeRows('E'),
+                            {UpRow(VK_SHIFT)},
+                            StrokeRows('U'),
+                            StrokeRows(VK_RETURN)}),
+                      keys);
+}
+
+TEST(QuillpostTyping, EmptyFieldSendsOnlyReturnAndListsNothing) {
+    Rig rig(L"Q17");
+    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    std::vector<KeyMessage> keys = TypeAndWait(rig, L"", 2);
+    ExpectKeySequence(StrokeRows(VK_RETURN), keys);
+    EXPECT_EQ(keys[0].scroll, 0);
+    EXPECT_EQ(rig.quillpost.SentTexts(), (std::vector<std::wstring>{L""}));
+}
+
+TEST(QuillpostTyping, ListKeepsTheTenNewestTextsWithoutDuplicates) {
+    Rig rig(L"Q17");
+    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    const wchar_t* texts[] = {L"あ", L"い", L"う", L"え", L"お", L"か",
+                              L"き", L"く", L"け", L"こ", L"さ"};
+    std::size_t keys = 0;
+    for (const wchar_t* text : texts) {
+        keys += 4; // the kana and the Return
+        TypeAndWait(rig, text, keys);
+    }
+    keys += 4;
+    TypeAndWait(rig, L"こ", keys); // already listed: not moved
+    EXPECT_EQ(rig.quillpost.SentTexts(),
+              (std::vector<std::wstring>{L"", L"さ", L"こ", L"け", L"く", L"き", L"か", L"お",
+                                         L"え", L"う", L"い"}));
+}
+
+TEST(QuillpostTyping, KeepsTheForegroundLockTimeoutAsItWas) {
+    DWORD saved = 0;
+    SystemParametersInfoW(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &saved, 0);
+    SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, reinterpret_cast<void*>(UINT_PTR{4321}),
+                          0);
+    {
+        Rig rig(L"Q17");
+        ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+        TypeAndWait(rig, L"か", 4);
+        DWORD now = 0;
+        SystemParametersInfoW(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &now, 0);
+        EXPECT_EQ(now, 4321u);
+    }
+    SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0,
+                          reinterpret_cast<void*>(static_cast<UINT_PTR>(saved)), 0);
+}
+
+} // namespace
+} // namespace q17::test

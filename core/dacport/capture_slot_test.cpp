@@ -11,7 +11,7 @@ namespace {
 using testing::MemoryFiles;
 using testing::Read32;
 
-TEST(CaptureSlot, RefusesASecondCaptureWithoutMakingAFile) {
+TEST(DacportCaptureSlot, RefusesASecondCaptureWithoutMakingAFile) {
     MemoryFiles files;
     CaptureSlot slot(files);
     CaptureStream* first = slot.Open(4000);
@@ -24,7 +24,7 @@ TEST(CaptureSlot, RefusesASecondCaptureWithoutMakingAFile) {
     EXPECT_EQ(Read32(files.created[0]->bytes, 40), 4u);
 }
 
-TEST(CaptureSlot, OpensAgainOnceTheCaptureIsClosed) {
+TEST(DacportCaptureSlot, OpensAgainOnceTheCaptureIsClosed) {
     MemoryFiles files;
     CaptureSlot slot(files);
     slot.Close(slot.Open(4000));
@@ -33,7 +33,7 @@ TEST(CaptureSlot, OpensAgainOnceTheCaptureIsClosed) {
     EXPECT_EQ(Read32(files.created[0]->bytes, 4), 36u) << "the first file was finished";
 }
 
-TEST(CaptureSlot, NoCaptureWhenTheFileCannotBeMade) {
+TEST(DacportCaptureSlot, NoCaptureWhenTheFileCannotBeMade) {
     MemoryFiles files;
     files.fail = true;
     CaptureSlot slot(files);
@@ -42,7 +42,7 @@ TEST(CaptureSlot, NoCaptureWhenTheFileCannotBeMade) {
     EXPECT_NE(slot.Open(4000), nullptr) << "a failed attempt leaves the slot free";
 }
 
-TEST(CaptureSlot, ClosingAStreamThatIsNotOpenChangesNothing) {
+TEST(DacportCaptureSlot, ClosingAStreamThatIsNotOpenChangesNothing) {
     MemoryFiles files;
     CaptureSlot slot(files);
     CaptureStream* open = slot.Open(4000);

@@ -21,7 +21,7 @@ struct Capture {
     const std::vector<uint8_t>& bytes() const { return file->bytes; }
 };
 
-TEST(CaptureStream, HeaderOfA22050HzFile) {
+TEST(DacportCaptureStream, HeaderOfA22050HzFile) {
     const std::vector<uint8_t> expected = {
         'R', 'I', 'F', 'F', 0,  0, 0,   0,   'W', 'A',  'V',  'E', 'f', 'm',  't',
         ' ', 16,  0,   0,   0,  1, 0,   2,   0,   0x22, 0x56, 0,   0,   0x88, 0x58,
@@ -31,7 +31,7 @@ TEST(CaptureStream, HeaderOfA22050HzFile) {
     EXPECT_EQ(capture.bytes(), expected);
 }
 
-TEST(CaptureStream, FramesHoldTheSignedSampleInBothChannels) {
+TEST(DacportCaptureStream, FramesHoldTheSignedSampleInBothChannels) {
     Capture capture;
     for (uint32_t value : {0u, 128u, 255u, 127u, 0x1FFu}) {
         capture.stream->Record(value);
@@ -46,7 +46,7 @@ TEST(CaptureStream, FramesHoldTheSignedSampleInBothChannels) {
     EXPECT_EQ(Read32(capture.bytes(), 4), 56u);
 }
 
-TEST(CaptureStream, NoSampleLeavesAnEmptyDataChunk) {
+TEST(DacportCaptureStream, NoSampleLeavesAnEmptyDataChunk) {
     Capture capture;
     capture.stream->Finish();
     EXPECT_EQ(capture.bytes().size(), 44u);
@@ -54,7 +54,7 @@ TEST(CaptureStream, NoSampleLeavesAnEmptyDataChunk) {
     EXPECT_EQ(Read32(capture.bytes(), 4), 36u);
 }
 
-TEST(CaptureStream, SizesStayZeroUntilFinishedAndFramesAreBuffered) {
+TEST(DacportCaptureStream, SizesStayZeroUntilFinishedAndFramesAreBuffered) {
     Capture capture;
     for (int i = 0; i < 1000; ++i) {
         capture.stream->Record(200);
@@ -66,7 +66,7 @@ TEST(CaptureStream, SizesStayZeroUntilFinishedAndFramesAreBuffered) {
     EXPECT_EQ(Read32(capture.bytes(), 40), 4000u);
 }
 
-TEST(CaptureStream, KeepsEveryFrameInOrderPastManyBufferFlushes) {
+TEST(DacportCaptureStream, KeepsEveryFrameInOrderPastManyBufferFlushes) {
     Capture capture;
     constexpr uint32_t kFrames = 100000;
     for (uint32_t i = 0; i < kFrames; ++i) {
@@ -84,7 +84,7 @@ TEST(CaptureStream, KeepsEveryFrameInOrderPastManyBufferFlushes) {
     EXPECT_EQ(Read32(capture.bytes(), 4), kFrames * kFrameBytes + 36);
 }
 
-TEST(CaptureStream, StopsAtTheFrameLimit) {
+TEST(DacportCaptureStream, StopsAtTheFrameLimit) {
     Capture capture(4000, 3);
     for (int i = 0; i < 5; ++i) {
         capture.stream->Record(10);
@@ -96,11 +96,11 @@ TEST(CaptureStream, StopsAtTheFrameLimit) {
     EXPECT_EQ(Read32(capture.bytes(), 4), 48u);
 }
 
-TEST(CaptureStream, TheLimitLeavesTheLargestSizesRiffCanHold) {
+TEST(DacportCaptureStream, TheLimitLeavesTheLargestSizesRiffCanHold) {
     EXPECT_EQ(uint64_t{kRiffFrameLimit} * 4 + 36, 4294967292u);
 }
 
-TEST(CaptureStream, AFullFileKeepsWhatReachedItWithMatchingSizes) {
+TEST(DacportCaptureStream, AFullFileKeepsWhatReachedItWithMatchingSizes) {
     Capture capture;
     capture.file->capacity = 44 + 64 * 1024 + 100; // room for one buffer, not two
     for (int i = 0; i < 40000; ++i) {
@@ -113,14 +113,14 @@ TEST(CaptureStream, AFullFileKeepsWhatReachedItWithMatchingSizes) {
     EXPECT_EQ(Read32(capture.bytes(), 4), kept * 4 + 36);
 }
 
-TEST(CaptureStream, NoStreamWhenTheHeaderCannotBeWritten) {
+TEST(DacportCaptureStream, NoStreamWhenTheHeaderCannotBeWritten) {
     auto file = std::make_shared<MemoryFile>();
     file->capacity = 10;
     EXPECT_EQ(CaptureStream::Start(std::make_unique<MemorySink>(file), 4000), nullptr);
     EXPECT_EQ(CaptureStream::Start(nullptr, 4000), nullptr);
 }
 
-TEST(CaptureStream, RecordsNothingAfterFinishing) {
+TEST(DacportCaptureStream, RecordsNothingAfterFinishing) {
     Capture capture;
     capture.stream->Record(1);
     capture.stream->Finish();

@@ -2,6 +2,8 @@
 // handshake, the status read, and capture through the process's one file.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/dacport/device.h"
 #include "core/dacport/test_fakes.h"
 
@@ -11,7 +13,7 @@ namespace {
 using testing::MemoryFiles;
 using testing::RecordingHost;
 
-class DeviceTest : public ::testing::Test {
+class DacportDeviceTest : public ::testing::Test {
   protected:
     void AttachWith(DacportDevice& device, DeviceSettings settings) {
         Attach(device, host, settings, slot);
@@ -31,7 +33,7 @@ class DeviceTest : public ::testing::Test {
     DacportDevice device;
 };
 
-TEST_F(DeviceTest, StartsSilentAndNotBusy) {
+TEST_F(DacportDeviceTest, StartsSilentAndNotBusy) {
     AttachWith(device, {});
     EXPECT_EQ(device.currentSample, 128u);
     EXPECT_EQ(ReadPort(device), 0xFEu);
@@ -40,7 +42,7 @@ TEST_F(DeviceTest, StartsSilentAndNotBusy) {
     EXPECT_TRUE(files.created.empty()) << "save 0 makes no file";
 }
 
-TEST_F(DeviceTest, ADataWriteRunsItsStepsInOrder) {
+TEST_F(DacportDeviceTest, ADataWriteRunsItsStepsInOrder) {
     AttachWith(device, Capturing());
     WritePort(device, kDataPort, 7);
     struct Seen {
@@ -64,7 +66,7 @@ TEST_F(DeviceTest, ADataWriteRunsItsStepsInOrder) {
     EXPECT_EQ(device.capture->Frames(), 2u);
 }
 
-TEST_F(DeviceTest, TheSameValueTwiceSyncsTwiceAndRecordsTwoFrames) {
+TEST_F(DacportDeviceTest, TheSameValueTwiceSyncsTwiceAndRecordsTwoFrames) {
     AttachWith(device, Capturing());
     WritePort(device, kDataPort, 90);
     WritePort(device, kDataPort, 90);
@@ -76,7 +78,7 @@ TEST_F(DeviceTest, TheSameValueTwiceSyncsTwiceAndRecordsTwoFrames) {
     EXPECT_EQ(testing::Read32(FileBytes(), 40), 8u);
 }
 
-TEST_F(DeviceTest, CountsAndSyncsWithCaptureOff) {
+TEST_F(DacportDeviceTest, CountsAndSyncsWithCaptureOff) {
     AttachWith(device, {});
     for (uint32_t value : {1u, 2u, 3u}) {
         WritePort(device, kDataPort, value);
@@ -86,7 +88,7 @@ TEST_F(DeviceTest, CountsAndSyncsWithCaptureOff) {
     EXPECT_EQ(device.currentSample, 3u);
 }
 
-TEST_F(DeviceTest, TheDataPortKeepsTheLowByte) {
+TEST_F(DacportDeviceTest, TheDataPortKeepsTheLowByte) {
     AttachWith(device, {});
     WritePort(device, kDataPort, 0x1FF);
     EXPECT_EQ(device.currentSample, 0xFFu);
@@ -94,7 +96,7 @@ TEST_F(DeviceTest, TheDataPortKeepsTheLowByte) {
     EXPECT_EQ(device.currentSample, 0x80u);
 }
 
-TEST_F(DeviceTest, OtherPortsChangeNothing) {
+TEST_F(DacportDeviceTest, OtherPortsChangeNothing) {
     AttachWith(device, Capturing());
     for (uint32_t port : {0x00u, 0x11u, 0x3Fu, 0x41u, 0x110u, 0xFFFFFFFFu}) {
         WritePort(device, port, 0);
@@ -107,7 +109,7 @@ TEST_F(DeviceTest, OtherPortsChangeNothing) {
     EXPECT_EQ(device.capture->Frames(), 0u);
 }
 
-TEST_F(DeviceTest, APrinterStyleHandshakeClearsBusy) {
+TEST_F(DacportDeviceTest, APrinterStyleHandshakeClearsBusy) {
     AttachWith(device, {});
     WritePort(device, kDataPort, 60);
     EXPECT_EQ(ReadPort(device), 0xFFu);
@@ -123,9 +125,15 @@ struct HandshakeRow {
     uint32_t busyAfter, lastStrobeAfter;
 };
 
-class Handshake : public DeviceTest, public ::testing::WithParamInterface<HandshakeRow> {};
+void PrintTo(const HandshakeRow& row, std::ostream* out) {
+    *out << "busy" << row.busy << "_strobe" << row.lastStrobe << "_port" << row.port << "_value"
+         << row.value;
+}
 
-TEST_P(Handshake, FollowsTheTable) {
+class DacportHandshake : public DacportDeviceTest,
+                         public ::testing::WithParamInterface<HandshakeRow> {};
+
+TEST_P(DacportHandshake, FollowsTheTable) {
     const HandshakeRow& row = GetParam();
     AttachWith(device, {});
     device.busy = row.busy;
@@ -136,7 +144,7 @@ TEST_P(Handshake, FollowsTheTable) {
     EXPECT_EQ(ReadPort(device), 0xFEu | row.busyAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Handshake,
+INSTANTIATE_TEST_SUITE_P(Rows, DacportHandshake,
                          ::testing::Values(
                              // A sample sets busy and leaves the strobe.
                              HandshakeRow{0, 0, 0x10, 5, 1, 0}, HandshakeRow{0, 1, 0x10, 5, 1, 1},
@@ -153,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Handshake,
                              HandshakeRow{1, 0, 0x40, 0xFFFFFFFF, 0, 1},
                              HandshakeRow{0, 0, 0x40, 0x80, 0, 0}));
 
-TEST_F(DeviceTest, ASecondCapturingDeviceRunsWithCaptureOff) {
+TEST_F(DacportDeviceTest, ASecondCapturingDeviceRunsWithCaptureOff) {
     DacportDevice second;
     AttachWith(device, Capturing());
     WritePort(device, kDataPort, 1);
@@ -171,7 +179,7 @@ TEST_F(DeviceTest, ASecondCapturingDeviceRunsWithCaptureOff) {
     EXPECT_EQ(testing::Read32(FileBytes(), 40), 4u);
 }
 
-TEST_F(DeviceTest, AttachesWithCaptureOffWhenTheFileCannotBeMade) {
+TEST_F(DacportDeviceTest, AttachesWithCaptureOffWhenTheFileCannotBeMade) {
     files.fail = true;
     AttachWith(device, Capturing());
     EXPECT_EQ(device.capture, nullptr);
@@ -179,7 +187,7 @@ TEST_F(DeviceTest, AttachesWithCaptureOffWhenTheFileCannotBeMade) {
     EXPECT_EQ(device.currentSample, 3u);
 }
 
-TEST_F(DeviceTest, DetachWithoutSamplesLeavesAnEmptyValidFile) {
+TEST_F(DacportDeviceTest, DetachWithoutSamplesLeavesAnEmptyValidFile) {
     AttachWith(device, Capturing());
     Detach(device, slot);
     EXPECT_EQ(FileBytes().size(), 44u);
@@ -192,15 +200,19 @@ struct RateCase {
     uint32_t rate, step;
 };
 
-class Rate : public ::testing::TestWithParam<RateCase> {};
+void PrintTo(const RateCase& rate, std::ostream* out) {
+    *out << rate.rate << "Hz";
+}
 
-TEST_P(Rate, KeepsTheStepOfThe4000HzStream) {
+class DacportRate : public ::testing::TestWithParam<RateCase> {};
+
+TEST_P(DacportRate, KeepsTheStepOfThe4000HzStream) {
     DacportDevice device;
     EXPECT_TRUE(SetRate(device, GetParam().rate));
     EXPECT_EQ(device.step, GetParam().step);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Rate,
+INSTANTIATE_TEST_SUITE_P(Cases, DacportRate,
                          ::testing::Values(RateCase{4000, 1024}, RateCase{8000, 512},
                                            RateCase{44100, 92}, RateCase{48000, 85},
                                            RateCase{1, 4096000}, RateCase{0, 0},

@@ -1,6 +1,8 @@
 // The mixer: the pan table, the volume, held samples and the Interpolate ramp.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -14,7 +16,7 @@ namespace {
 using testing::MemoryFiles;
 using testing::RecordingHost;
 
-class MixTest : public ::testing::Test {
+class DacportMixTest : public ::testing::Test {
   protected:
     void AttachWith(int32_t volume, int32_t pan, bool interpolate = false) {
         DeviceSettings settings;
@@ -45,9 +47,13 @@ struct PanCase {
     StereoFrame expected; // from {1000, -2000} with v = 14400
 };
 
-class MixPan : public MixTest, public ::testing::WithParamInterface<PanCase> {};
+void PrintTo(const PanCase& pan, std::ostream* out) {
+    *out << "pan=" << pan.pan;
+}
 
-TEST_P(MixPan, FollowsThePanTable) {
+class DacportMixPan : public DacportMixTest, public ::testing::WithParamInterface<PanCase> {};
+
+TEST_P(DacportMixPan, FollowsThePanTable) {
     AttachWith(100, GetParam().pan);
     WritePort(device, kDataPort, 200); // v = (200 - 128) * 100 * 2
     std::vector<StereoFrame> frames(5, StereoFrame{1000, -2000});
@@ -58,7 +64,7 @@ TEST_P(MixPan, FollowsThePanTable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MixPan,
+INSTANTIATE_TEST_SUITE_P(Table, DacportMixPan,
                          ::testing::Values(PanCase{0, {1000, -2000}}, PanCase{1, {15400, -2000}},
                                            PanCase{2, {1000, 12400}}, PanCase{3, {15400, 12400}},
                                            PanCase{4, {14400, 14400}}, PanCase{7, {14400, 14400}},
@@ -71,21 +77,25 @@ struct VolumeCase {
     int32_t value;
 };
 
-class MixVolume : public MixTest, public ::testing::WithParamInterface<VolumeCase> {};
+void PrintTo(const VolumeCase& volume, std::ostream* out) {
+    *out << "volume=" << volume.volume << ",sample=" << volume.sample;
+}
 
-TEST_P(MixVolume, ScalesTheSignedSample) {
+class DacportMixVolume : public DacportMixTest, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(DacportMixVolume, ScalesTheSignedSample) {
     AttachWith(GetParam().volume, 3);
     WritePort(device, kDataPort, GetParam().sample);
     EXPECT_EQ(MixLeft(3), std::vector<int32_t>(3, GetParam().value));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MixVolume,
+INSTANTIATE_TEST_SUITE_P(Cases, DacportMixVolume,
                          ::testing::Values(VolumeCase{127, 0, -32512}, VolumeCase{127, 255, 32258},
                                            VolumeCase{127, 128, 0}, VolumeCase{72, 129, 144},
                                            VolumeCase{0, 0, 0}, VolumeCase{0, 255, 0},
                                            VolumeCase{80, 127, -160}));
 
-TEST_F(MixTest, NoFrameIsTouchedForACountOfZeroOrLess) {
+TEST_F(DacportMixTest, NoFrameIsTouchedForACountOfZeroOrLess) {
     AttachWith(127, 7);
     WritePort(device, kDataPort, 0);
     std::vector<StereoFrame> frames(2, StereoFrame{5, 6});
@@ -95,7 +105,7 @@ TEST_F(MixTest, NoFrameIsTouchedForACountOfZeroOrLess) {
     EXPECT_EQ(frames[1].right, 6);
 }
 
-TEST_F(MixTest, MixesOnlyTheFramesAskedFor) {
+TEST_F(DacportMixTest, MixesOnlyTheFramesAskedFor) {
     AttachWith(127, 7);
     WritePort(device, kDataPort, 0);
     std::vector<StereoFrame> frames(4, StereoFrame{5, 6});
@@ -105,7 +115,7 @@ TEST_F(MixTest, MixesOnlyTheFramesAskedFor) {
     EXPECT_EQ(frames[3].right, 6);
 }
 
-TEST_F(MixTest, NeverClips) {
+TEST_F(DacportMixTest, NeverClips) {
     AttachWith(127, 3);
     WritePort(device, kDataPort, 255);
     StereoFrame frame{INT32_MAX - 10, 40000};
@@ -114,7 +124,7 @@ TEST_F(MixTest, NeverClips) {
     EXPECT_EQ(frame.right, 72258);
 }
 
-TEST_F(MixTest, HoldsTheSampleAcrossCallsUntilTheNextWrite) {
+TEST_F(DacportMixTest, HoldsTheSampleAcrossCallsUntilTheNextWrite) {
     AttachWith(64, 3);
     SetRate(device, 44100);
     WritePort(device, kDataPort, 0);
@@ -135,7 +145,7 @@ std::vector<int32_t> ExpectedRamp(int32_t from, int32_t to, int32_t step, int32_
     return values;
 }
 
-TEST_F(MixTest, InterpolationRampsOverOneSamplePeriod) {
+TEST_F(DacportMixTest, InterpolationRampsOverOneSamplePeriod) {
     AttachWith(64, 3, true);
     SetRate(device, 44100); // step 92: the ramp takes 12 frames
     WritePort(device, kDataPort, 0);
@@ -146,7 +156,7 @@ TEST_F(MixTest, InterpolationRampsOverOneSamplePeriod) {
     EXPECT_EQ(mixed[11], -16384) << "the ramp ends on the held value";
 }
 
-TEST_F(MixTest, ARampSplitOverCallsGivesTheSameFrames) {
+TEST_F(DacportMixTest, ARampSplitOverCallsGivesTheSameFrames) {
     AttachWith(100, 3, true);
     SetRate(device, 22050);
     WritePort(device, kDataPort, 250);
@@ -158,7 +168,7 @@ TEST_F(MixTest, ARampSplitOverCallsGivesTheSameFrames) {
     EXPECT_EQ(mixed, ExpectedRamp(128, 250, 185, 100, 16));
 }
 
-TEST_F(MixTest, ANewSampleMidRampStartsFromTheLevelReached) {
+TEST_F(DacportMixTest, ANewSampleMidRampStartsFromTheLevelReached) {
     AttachWith(64, 3, true);
     SetRate(device, 44100);
     WritePort(device, kDataPort, 0);
@@ -172,7 +182,7 @@ TEST_F(MixTest, ANewSampleMidRampStartsFromTheLevelReached) {
     EXPECT_EQ(after.back(), (255 - 128) * 64 * 2);
 }
 
-TEST_F(MixTest, InterpolationFollowsThePanTable) {
+TEST_F(DacportMixTest, InterpolationFollowsThePanTable) {
     for (int32_t pan : {0, 1, 2, 3, 9}) {
         AttachWith(50, pan, true);
         SetRate(device, 44100);
@@ -195,11 +205,15 @@ struct HoldCase {
     uint32_t rate;
 };
 
-class MixHold : public MixTest, public ::testing::WithParamInterface<HoldCase> {};
+void PrintTo(const HoldCase& hold, std::ostream* out) {
+    *out << "interpolate=" << hold.interpolate << ",rate=" << hold.rate;
+}
+
+class DacportMixHold : public DacportMixTest, public ::testing::WithParamInterface<HoldCase> {};
 
 // Interpolation off, an output rate of 4000 Hz (one frame per sample) and an
 // unknown rate all give the plain held output.
-TEST_P(MixHold, GivesTheHeldSampleFromTheFirstFrame) {
+TEST_P(DacportMixHold, GivesTheHeldSampleFromTheFirstFrame) {
     AttachWith(90, 3, GetParam().interpolate);
     SetRate(device, GetParam().rate);
     for (uint32_t sample : {0u, 255u, 17u}) {
@@ -209,7 +223,7 @@ TEST_P(MixHold, GivesTheHeldSampleFromTheFirstFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MixHold,
+INSTANTIATE_TEST_SUITE_P(Cases, DacportMixHold,
                          ::testing::Values(HoldCase{false, 44100}, HoldCase{false, 0},
                                            HoldCase{true, 4000}, HoldCase{true, 0},
                                            HoldCase{true, 3000}));

@@ -1,6 +1,8 @@
 // The settings keys, their defaults and the volume mask.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/dacport/test_fakes.h"
 
 namespace q17::dacport {
@@ -8,7 +10,7 @@ namespace {
 
 using testing::MapSettings;
 
-TEST(Settings, AsksForTheFiveKeysWithTheirDefaults) {
+TEST(DacportSettings, AsksForTheFiveKeysWithTheirDefaults) {
     MapSettings empty;
     const DeviceSettings settings = ReadSettings(empty);
     const std::vector<std::pair<std::string, int32_t>> expected = {
@@ -26,19 +28,23 @@ struct VolumeCase {
     int32_t used;
 };
 
-class SettingsVolume : public ::testing::TestWithParam<VolumeCase> {};
+void PrintTo(const VolumeCase& volume, std::ostream* out) {
+    *out << "volume=" << volume.stored;
+}
 
-TEST_P(SettingsVolume, KeepsOnlyTheLowSevenBits) {
+class DacportSettingsVolume : public ::testing::TestWithParam<VolumeCase> {};
+
+TEST_P(DacportSettingsVolume, KeepsOnlyTheLowSevenBits) {
     MapSettings source({{"volume", GetParam().stored}});
     EXPECT_EQ(ReadSettings(source).volume, GetParam().used);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsVolume,
+INSTANTIATE_TEST_SUITE_P(Cases, DacportSettingsVolume,
                          ::testing::Values(VolumeCase{200, 72}, VolumeCase{128, 0},
                                            VolumeCase{127, 127}, VolumeCase{0, 0},
                                            VolumeCase{-1, 127}, VolumeCase{255, 127}));
 
-TEST(Settings, KeepsTheOtherValuesAsStored) {
+TEST(DacportSettings, KeepsTheOtherValuesAsStored) {
     MapSettings source(
         {{"frequency", 22050}, {"pan", -1}, {"save", 5}, {"Interpolate", 1}, {"volume", 64}});
     const DeviceSettings settings = ReadSettings(source);

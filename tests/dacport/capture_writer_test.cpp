@@ -18,7 +18,7 @@ uint32_t SampleAt(uint32_t index) {
     return index < 256 ? index : (index * 7 + index / 256) & 0xFF;
 }
 
-TEST(CaptureWriter, LeavesACaptureForTheReader) {
+TEST(DacportCaptureWriter, LeavesACaptureForTheReader) {
     RunFolder folder(L"readback");
     folder.WriteSettings("save=1\r\nfrequency=" + std::to_string(kFrequency) +
                          "\r\nvolume=50\r\npan=1\r\nInterpolate=1\r\n");

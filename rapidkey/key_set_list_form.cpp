@@ -61,7 +61,8 @@ bool KeySetListForm::Create(HWND owner) {
     ItemList items;
     ReadItemFile(program_.itemFile, program_.optionWait, items);
     for (ItemEntry& item : items) {
-        AddLine(win::FromCp932(item.Name), new ItemEntry(std::move(item)));
+        std::wstring name = win::FromCp932(item.Name);
+        AddLine(name, new ItemEntry(std::move(item)));
     }
     return true;
 }

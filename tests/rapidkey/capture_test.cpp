@@ -1,0 +1,161 @@
+// The capture dialog in-process: keys sent with SendInput while it is in
+// front are recorded once each, named, counted and partly swallowed.
+#include "tests/rapidkey/rapidkey_fixture.h"
+
+#include "win/text.h"
+
+namespace q17::rapidkey::test {
+namespace {
+
+using q17::test::WaitUntil;
+
+// A list box line, of any length.
+std::wstring ListLine(HWND list, int line) {
+    auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(line),
+                 reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+std::vector<std::wstring> ListLines(HWND list) {
+    std::vector<std::wstring> lines;
+    int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        lines.push_back(ListLine(list, i));
+    }
+    return lines;
+}
+
+std::uint32_t ScanBits(WORD vk, bool extended = false) {
+    return (MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) << 16) | (extended ? kExtendedBit : 0u);
+}
+
+struct CaptureTest : BarTest {
+    void SetUp() override {
+        BarTest::SetUp();
+        OpenCaptureDialog();
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog->hwnd(); }, 5000));
+    }
+    HWND Names() const { return dialog->control(IdKeyNames); }
+    std::wstring Count() const { return TextOf(dialog->control(IdKeyCount)); }
+    void Settle() {
+        WaitUntil([] { return false; }, 60);
+    }
+};
+
+TEST_F(CaptureTest, RecordsEachKeyOnceInPressingOrder) {
+    PressKey('A');
+    SendKey(VK_SHIFT, false);
+    PressKey('A');
+    SendKey(VK_SHIFT, true);
+    SendKey(VK_CONTROL, false, true); // right Ctrl
+    SendKey(VK_CONTROL, false, true); // held: an auto-repeat
+    SendKey(VK_CONTROL, true, true);
+    Settle();
+    EXPECT_EQ(program->keys.KeyCodes, (std::vector<std::uint8_t>{'A', VK_SHIFT, VK_CONTROL}));
+    EXPECT_EQ(program->keys.KeyBits, (std::vector<std::uint32_t>{ScanBits('A'), ScanBits(VK_SHIFT),
+                                                                 ScanBits(VK_CONTROL, true)}));
+    std::wstring a = L" " + win::FromCp932(names.KeyName(ScanBits('A')));
+    EXPECT_EQ(ListLines(Names()), (std::vector<std::wstring>{a, L" Shift", L" Ctrl"}));
+    EXPECT_EQ(Count(), L"3個");
+}
+
+TEST_F(CaptureTest, LeftThenRightShiftIsOneKeyWithTheLeftName) {
+    SendKey(VK_LSHIFT, false);
+    SendKey(VK_LSHIFT, true);
+    SendKey(VK_RSHIFT, false);
+    SendKey(VK_RSHIFT, true);
+    Settle();
+    ASSERT_EQ(program->keys.KeyCodes.size(), 1u);
+    EXPECT_EQ(program->keys.KeyCodes[0], VK_SHIFT);
+    EXPECT_EQ(Count(), L"1個");
+}
+
+TEST_F(CaptureTest, SpaceEnterTabAndAltAreRecordedAndReachNoControl) {
+    SendMessageW(dialog->control(IdOrder), BM_SETCHECK, BST_CHECKED, 0);
+    program->optionWait = 40;
+    SetFocus(dialog->control(IdOk));
+    for (WORD vk : {VK_SPACE, VK_RETURN, VK_TAB, VK_MENU}) {
+        PressKey(vk);
+    }
+    Settle();
+    EXPECT_EQ(program->keys.KeyCodes,
+              (std::vector<std::uint8_t>{VK_SPACE, VK_RETURN, VK_TAB, VK_MENU}));
+    EXPECT_EQ(GetFocus(), dialog->control(IdOk)); // Tab moved nothing
+    EXPECT_EQ(program->keys.KeyWait, 0);          // OK was not pressed by Space or Enter
+    EXPECT_EQ(Count(), L"4個");
+}
+
+TEST_F(CaptureTest, KeysAreNotRecordedWhileAnotherWindowIsInFront) {
+    SetForegroundWindow(dialog->list()->hwnd());
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog->list()->hwnd(); }, 5000));
+    PressKey('B');
+    Settle();
+    EXPECT_TRUE(program->keys.empty());
+    EXPECT_EQ(Count(), L"0個");
+}
+
+TEST_F(CaptureTest, ClearEmptiesSetAndListAndOkThenGivesNoWait) {
+    PressKey('A');
+    PressKey('B');
+    Settle();
+    ASSERT_EQ(program->keys.KeyCodes.size(), 2u);
+    SendMessageW(dialog->control(IdOrder), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(dialog->control(IdClear), BM_CLICK, 0, 0);
+    EXPECT_TRUE(program->keys.empty());
+    EXPECT_TRUE(ListLines(Names()).empty());
+    EXPECT_EQ(Count(), L"0個");
+    program->keys.KeyWait = 99;
+    program->optionWait = 40;
+    SendMessageW(dialog->control(IdOk), BM_CLICK, 0, 0);
+    EXPECT_EQ(program->keys.KeyWait, 0);
+}
+
+TEST_F(CaptureTest, OkWithTheOrderBoxTakesTheOptionWait) {
+    PressKey('A');
+    Settle();
+    program->optionWait = 55;
+    SendMessageW(dialog->control(IdOrder), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(dialog->control(IdOk), BM_CLICK, 0, 0);
+    EXPECT_EQ(program->keys.KeyWait, 55);
+    // Opened again, the order box shows that the set has a pause.
+    CloseCaptureDialog();
+    OpenCaptureDialog();
+    EXPECT_EQ(SendMessageW(dialog->control(IdOrder), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(ListLines(Names()).size(), 1u);
+}
+
+TEST_F(CaptureTest, TheCloseBoxKeepsTheKeysAndTheWait) {
+    PressKey('A');
+    Settle();
+    program->keys.KeyWait = 7;
+    SendMessageW(dialog->control(IdOrder), BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessageW(dialog->hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(program->keys.KeyWait, 7);
+    EXPECT_EQ(program->keys.KeyCodes.size(), 1u);
+}
+
+TEST_F(CaptureTest, TheListWindowSitsBesideTheDialogAndFollowsIt) {
+    RECT dialogRect{}, listRect{};
+    GetWindowRect(dialog->hwnd(), &dialogRect);
+    GetWindowRect(dialog->list()->hwnd(), &listRect);
+    EXPECT_EQ(listRect.left, dialogRect.right - 1);
+    EXPECT_EQ(listRect.top, dialogRect.top);
+    SetWindowPos(dialog->hwnd(), nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    GetWindowRect(dialog->hwnd(), &dialogRect);
+    GetWindowRect(dialog->list()->hwnd(), &listRect);
+    EXPECT_EQ(listRect.left, dialogRect.right - 1);
+    EXPECT_EQ(listRect.top, 150);
+    HMENU system = GetSystemMenu(dialog->list()->hwnd(), FALSE);
+    EXPECT_EQ(GetMenuState(system, SC_CLOSE, MF_BYCOMMAND), static_cast<UINT>(-1));
+    RECT client{};
+    GetClientRect(dialog->hwnd(), &client);
+    EXPECT_EQ(client.right, 105);
+    EXPECT_EQ(client.bottom, 185);
+    EXPECT_EQ(TextOf(dialog->hwnd()), L"キー設定");
+}
+
+} // namespace
+} // namespace q17::rapidkey::test

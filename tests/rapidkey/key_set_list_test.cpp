@@ -1,0 +1,293 @@
+// The key-set list window in-process: storing, renaming, moving, deleting
+// and loading stored sets, and the file it leaves behind.
+#include "tests/rapidkey/rapidkey_fixture.h"
+
+#include "core/rapidkey/item_file.h"
+
+namespace q17::rapidkey::test {
+namespace {
+
+using q17::test::WaitUntil;
+
+// A list box line, of any length.
+std::wstring ListLine(HWND list, int line) {
+    auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(line),
+                 reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+constexpr char kThreeSets[] =
+    "[Options]\r\nWait=40\r\n\r\n"
+    "[Item01]\r\nName=one\r\nVKey=041\r\nMSec=100\r\nBurst=0\r\nOrder=0\r\n\r\n"
+    "[Item02]\r\nName=two\r\nVKey=111 042\r\nMSec=400\r\nBurst=1\r\nOrder=1\r\n\r\n"
+    "[Item03]\r\nName=three\r\nVKey=043\r\nMSec=3000\r\nBurst=0\r\nOrder=0\r\n\r\n";
+
+struct ListTest : BarTest {
+    KeySetListForm& List() const { return *dialog->list(); }
+    HWND Items() const { return List().control(IdItems); }
+    HWND NameEdit() const { return List().control(IdItemName); }
+    std::vector<std::wstring> Lines() const {
+        std::vector<std::wstring> lines;
+        int count = static_cast<int>(SendMessageW(Items(), LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            lines.push_back(ListLine(Items(), i));
+        }
+        return lines;
+    }
+    int Selected() const { return static_cast<int>(SendMessageW(Items(), LB_GETCURSEL, 0, 0)); }
+    void Select(int line) { SendMessageW(Items(), LB_SETCURSEL, static_cast<WPARAM>(line), 0); }
+    void Click(int id) { SendMessageW(List().control(id), BM_CLICK, 0, 0); }
+    LPARAM PointOfLine(int line) const {
+        RECT rect{};
+        SendMessageW(Items(), LB_GETITEMRECT, static_cast<WPARAM>(line),
+                     reinterpret_cast<LPARAM>(&rect));
+        return MAKELPARAM(rect.left + 5, rect.top + 3);
+    }
+    void ClickLine(LPARAM point) {
+        SendMessageW(Items(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+        SendMessageW(Items(), WM_LBUTTONUP, 0, point);
+    }
+    void OpenWithFile(const std::string& bytes) {
+        WriteFileBytes(iniPath, bytes);
+        OpenCaptureDialog();
+    }
+    // The list the file holds now.
+    ItemList FileItems() const {
+        std::int32_t wait = 0;
+        ItemList items;
+        ParseItemFile(FileBytes(iniPath), wait, items);
+        return items;
+    }
+};
+
+TEST_F(ListTest, OpensWithTheFilesSetsAndNothingSelected) {
+    OpenWithFile(kThreeSets);
+    EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"one", L"two", L"three"}));
+    EXPECT_EQ(Selected(), -1);
+    EXPECT_EQ(program->optionWait, 40);
+    EXPECT_FALSE(IsWindowVisible(NameEdit()));
+    EXPECT_EQ(TextOf(List().hwnd()), L"キー設定の保存・読込");
+    RECT client{};
+    GetClientRect(List().hwnd(), &client);
+    EXPECT_EQ(client.right, 201);
+    EXPECT_EQ(client.bottom, 185);
+}
+
+TEST_F(ListTest, StoringRenamingAndClosingWritesTheFile) {
+    OpenCaptureDialog();
+    program->keys = {{VK_CONTROL, 'Z', VK_RIGHT}, {0x011D0000, 0x002C0000, 0x014D0000}, 0};
+    dialog->RefreshKeyNames();
+    SendMessageW(BarControl(IdRapidMode), BM_CLICK, 0, 0);
+    bar->SetTimeText(L"300");
+    SendMessageW(dialog->control(IdOrder), BM_SETCHECK, BST_CHECKED, 0);
+    Click(IdStoreItem);
+    EXPECT_EQ(Lines(), std::vector<std::wstring>{L"新規キー設定"});
+    EXPECT_EQ(Selected(), 0);
+    EXPECT_TRUE(IsWindowVisible(NameEdit()));
+    EXPECT_EQ(GetFocus(), NameEdit());
+    EXPECT_EQ(TextOf(NameEdit()), L"新規キー設定");
+    SetWindowTextW(NameEdit(), L"ジャンプ");
+    SendMessageW(NameEdit(), WM_CHAR, VK_RETURN, 1);
+    EXPECT_FALSE(IsWindowVisible(NameEdit()));
+    EXPECT_EQ(Lines(), std::vector<std::wstring>{L"ジャンプ"});
+    EXPECT_EQ(GetFocus(), Items());
+    CloseCaptureDialog();
+    EXPECT_EQ(FileBytes(iniPath), "[Options]\r\nWait=40\r\n\r\n"
+                                  "[Item01]\r\nName=\x83\x57\x83\x83\x83\x93\x83\x76\r\n"
+                                  "VKey=111 05A 127\r\nMSec=300\r\nBurst=1\r\nOrder=1\r\n\r\n");
+}
+
+TEST_F(ListTest, StoringAnEmptySetDoesNothing) {
+    OpenWithFile(kThreeSets);
+    Click(IdStoreItem);
+    EXPECT_EQ(Lines().size(), 3u);
+    EXPECT_FALSE(List().itemsModified());
+}
+
+TEST_F(ListTest, EscapeKeepsTheOldNameAndLosingTheFocusCommits) {
+    OpenWithFile(kThreeSets);
+    Select(1);
+    SendMessageW(Items(), WM_KEYDOWN, VK_F2, 0);
+    EXPECT_EQ(GetFocus(), NameEdit());
+    SetWindowTextW(NameEdit(), L"changed");
+    SendMessageW(NameEdit(), WM_CHAR, VK_ESCAPE, 1);
+    EXPECT_EQ(Lines()[1], L"two");
+    EXPECT_FALSE(List().itemsModified());
+    SendMessageW(Items(), WM_KEYDOWN, VK_F2, 0);
+    SetWindowTextW(NameEdit(), L"renamed");
+    SetFocus(Items());
+    EXPECT_EQ(Lines()[1], L"renamed");
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_TRUE(List().itemsModified());
+}
+
+TEST_F(ListTest, AClickOnTheSelectedLineStartsARenameOverIt) {
+    OpenWithFile(kThreeSets);
+    Select(2);
+    ClickLine(PointOfLine(2));
+    ASSERT_TRUE(IsWindowVisible(NameEdit()));
+    EXPECT_EQ(TextOf(NameEdit()), L"three");
+    RECT line{}, edit{};
+    SendMessageW(Items(), LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&line));
+    MapWindowPoints(Items(), nullptr, reinterpret_cast<POINT*>(&line), 2);
+    GetWindowRect(NameEdit(), &edit);
+    EXPECT_EQ(edit.left, line.left);
+    EXPECT_EQ(edit.top, line.top);
+    EXPECT_EQ(GetFocus(), NameEdit());
+}
+
+TEST_F(ListTest, ReleasingOverAnotherLineDropsTheRename) {
+    OpenWithFile(kThreeSets);
+    Select(0);
+    SendMessageW(Items(), WM_LBUTTONDOWN, MK_LBUTTON, PointOfLine(0));
+    ASSERT_TRUE(IsWindowVisible(NameEdit()));
+    SendMessageW(Items(), WM_LBUTTONUP, 0, PointOfLine(2));
+    EXPECT_FALSE(IsWindowVisible(NameEdit()));
+    EXPECT_EQ(Lines()[0], L"one");
+    EXPECT_FALSE(List().itemsModified());
+}
+
+TEST_F(ListTest, AClickBelowTheLinesRemovesTheSelection) {
+    OpenWithFile(kThreeSets);
+    Select(1);
+    ClickLine(MAKELPARAM(10, 160));
+    EXPECT_EQ(Selected(), -1);
+}
+
+TEST_F(ListTest, DoubleClickingALineLoadsItsSet) {
+    OpenWithFile(kThreeSets);
+    program->keys.KeyWait = 0;
+    LPARAM point = PointOfLine(1);
+    SendMessageW(Items(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageW(Items(), WM_LBUTTONUP, 0, point);
+    SendMessageW(Items(), WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+    SendMessageW(Items(), WM_LBUTTONUP, 0, point);
+    EXPECT_EQ(program->keys.KeyCodes, (std::vector<std::uint8_t>{VK_CONTROL, 'B'}));
+    EXPECT_EQ(program->keys.KeyBits,
+              (std::vector<std::uint32_t>{(MapVirtualKeyW(VK_CONTROL, MAPVK_VK_TO_VSC) << 16) |
+                                              kExtendedBit,
+                                          MapVirtualKeyW('B', MAPVK_VK_TO_VSC) << 16}));
+    EXPECT_EQ(TextOf(dialog->control(IdKeyCount)), L"2個");
+    EXPECT_EQ(SendMessageW(dialog->control(IdOrder), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_TRUE(bar->RapidModeDown());
+    EXPECT_EQ(TextOf(BarControl(IdSendKeys)), L"連射開始");
+    EXPECT_EQ(TextOf(BarControl(IdTimeLabel)), L"連射間隔");
+    EXPECT_EQ(bar->TimeText(), L"400");
+    EXPECT_EQ(program->keys.KeyWait, 0); // set only when the dialog is confirmed
+    // Loading a plain set switches rapid mode off again.
+    Select(2);
+    Click(IdApplyItem);
+    EXPECT_FALSE(bar->RapidModeDown());
+    EXPECT_EQ(bar->TimeText(), L"3000");
+    EXPECT_EQ(SendMessageW(dialog->control(IdOrder), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+TEST_F(ListTest, LoadingASetWithoutValidTokensGivesAnEmptySet) {
+    OpenWithFile("[I]\r\nName=junk\r\nVKey=1\r\n");
+    program->keys = {{'A'}, {0x001E0000}, 0};
+    Select(0);
+    Click(IdApplyItem);
+    EXPECT_TRUE(program->keys.empty());
+    EXPECT_EQ(TextOf(dialog->control(IdKeyCount)), L"0個");
+    EXPECT_EQ(SendMessageW(dialog->control(IdKeyNames), LB_GETCOUNT, 0, 0), 0);
+}
+
+TEST_F(ListTest, MovingAndDeletingKeepTheSetsWithTheirNames) {
+    OpenWithFile(kThreeSets);
+    Select(0);
+    Click(IdItemUp); // the first line cannot go up
+    EXPECT_FALSE(List().itemsModified());
+    Select(2);
+    Click(IdItemDown); // nor the last go down
+    EXPECT_FALSE(List().itemsModified());
+    Click(IdItemUp);
+    EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"one", L"three", L"two"}));
+    EXPECT_EQ(Selected(), 1);
+    Select(0);
+    Click(IdItemDown);
+    EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"three", L"one", L"two"}));
+    EXPECT_EQ(Selected(), 1);
+    Select(2);
+    SendMessageW(Items(), WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"three", L"one"}));
+    EXPECT_EQ(Selected(), 1);
+    CloseCaptureDialog();
+    ItemList items = FileItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0], (ItemEntry{"three", {0, 0, 3000, "043"}}));
+    EXPECT_EQ(items[1], (ItemEntry{"one", {0, 0, 100, "041"}}));
+    EXPECT_EQ(FileBytes(iniPath).substr(0, 32), "[Options]\r\nWait=40\r\n\r\n[Item01]\r\n");
+}
+
+TEST_F(ListTest, DeletingTheOnlyLineLeavesAnEmptyList) {
+    OpenWithFile("[Options]\r\nWait=0\r\n[A]\r\nName=a\r\n");
+    Select(0);
+    Click(IdDeleteItem);
+    EXPECT_TRUE(Lines().empty());
+    Click(IdDeleteItem); // nothing selected: nothing happens
+    CloseCaptureDialog();
+    EXPECT_EQ(FileBytes(iniPath), "[Options]\r\nWait=40\r\n\r\n");
+}
+
+TEST_F(ListTest, ACloseRequestHidesTheWindowAndKeepsTheOldFile) {
+    OpenWithFile(kThreeSets);
+    Select(0);
+    Click(IdDeleteItem);
+    ASSERT_TRUE(List().itemsModified());
+    SendMessageW(List().hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(List().hwnd()));
+    EXPECT_FALSE(IsWindowVisible(List().hwnd()));
+    CloseCaptureDialog();
+    EXPECT_EQ(FileBytes(iniPath), kThreeSets);
+}
+
+TEST_F(ListTest, AnUnchangedListDoesNotRewriteTheFile) {
+    std::string handWritten = "[Options]\r\nWait=7\r\n[Foo]\r\nName=x\r\nVKeys=041\r\n";
+    OpenWithFile(handWritten);
+    Select(0);
+    Click(IdApplyItem);
+    CloseCaptureDialog();
+    EXPECT_EQ(FileBytes(iniPath), handWritten);
+}
+
+TEST_F(ListTest, NamesRoundTripByteForByteInCodePage932) {
+    // 全角 names and half-width katakana, under every locale.
+    std::string file = "[Options]\r\nWait=40\r\n\r\n"
+                       "[Item01]\r\nName=\x91\x53\x8A\x70\xB6\xC5\r\nVKey=041\r\nMSec=1\r\nBurst="
+                       "0\r\nOrder=0\r\n\r\n"
+                       "[Item02]\r\nName=x\r\nVKey=042\r\nMSec=2\r\nBurst=0\r\nOrder=0\r\n\r\n";
+    OpenWithFile(file);
+    EXPECT_EQ(Lines()[0], L"全角ｶﾅ");
+    Select(1);
+    Click(IdItemUp);
+    Click(IdItemDown);
+    CloseCaptureDialog();
+    EXPECT_EQ(FileBytes(iniPath), file);
+}
+
+TEST_F(ListTest, BadFilesGiveWhatCanBeReadAndAreWrittenBackClean) {
+    constexpr char kJunk[] = "\x00\xFF\x81[Options]\r\nWait=-9\r\n[";
+    std::string bad = std::string(kJunk, sizeof kJunk - 1) + std::string(5000, 'n') +
+                      "]\r\nName=" + std::string(100000, '\x82') +
+                      "\r\nMSec=99999999999\r\nVKey=zz 0 05A1 01\r\n[dup]\r\nName=d\r\n[dup]\r\n";
+    OpenWithFile(bad);
+    std::vector<std::wstring> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], L"d");
+    EXPECT_EQ(lines[2], L"d");
+    EXPECT_EQ(program->optionWait, 40);
+    Select(0);
+    Click(IdItemDown);
+    CloseCaptureDialog();
+    ItemList items = FileItems();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[1].Item.MSec, 1215752191);
+    EXPECT_EQ(items[1].Item.VKey, "zz 0 05A1 01");
+    EXPECT_EQ(items[1].Name.size(), kMaxValueBytes - 1); // no half character at the cut
+}
+
+} // namespace
+} // namespace q17::rapidkey::test

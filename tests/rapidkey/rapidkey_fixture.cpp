@@ -1,0 +1,111 @@
+// The in-process bar fixture and small Win32 helpers of the tests.
+#include "tests/rapidkey/rapidkey_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace q17::rapidkey::test {
+
+std::string WindowsStyleKeyNames::KeyName(std::uint32_t bits) const {
+    std::uint32_t scan = (bits >> 16) & 0xFF;
+    bool extended = (bits & kExtendedBit) != 0;
+    if (scan == 0x1D) {
+        return extended ? "Right Ctrl" : "Ctrl";
+    }
+    if (scan == 0x2A || scan == 0x36) {
+        return scan == 0x36 ? "Right Shift" : "Shift";
+    }
+    char name[16];
+    std::snprintf(name, sizeof name, "Key%02X%s", scan, extended ? "E" : "");
+    return name;
+}
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[512] = {};
+    GetWindowTextW(window, text, 512);
+    return text;
+}
+
+std::string FileBytes(const std::wstring& path) {
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+    std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+void SendKey(WORD virtualKey, bool up, bool extended) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0u) | (extended ? KEYEVENTF_EXTENDEDKEY : 0u);
+    SendInput(1, &input, sizeof input);
+}
+
+void PressKey(WORD virtualKey, bool extended) {
+    SendKey(virtualKey, false, extended);
+    SendKey(virtualKey, true, extended);
+}
+
+BarTest::BarTest(standin::StandinOptions options) : options_(std::move(options)) {}
+
+void BarTest::SetUp() {
+    static int serial = 0;
+    wchar_t folder[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, folder);
+    iniPath = std::wstring(folder) + L"\\rapidkey-" + std::to_wstring(GetCurrentProcessId()) +
+              L"-" + std::to_wstring(++serial) + L".ini";
+    DeleteFileW(iniPath.c_str());
+    logPath = q17::test::UniqueLogPath(L"rapidkey-host");
+    options_.logPath = logPath;
+    host = std::make_unique<standin::StandinThread>(options_);
+    ASSERT_NE(host->hwnd(), nullptr);
+    file = std::make_unique<DiskItemFile>(iniPath);
+    program = std::unique_ptr<Program>(new Program{{}, 0, names, scans, *file, iniPath});
+    bar = std::make_unique<MainForm>(*program);
+    ASSERT_TRUE(bar->Create());
+    q17::test::WaitUntil([] { return false; }, 50);
+}
+
+void BarTest::TearDown() {
+    dialog.reset();
+    bar.reset();
+    host.reset();
+    DeleteFileW(iniPath.c_str());
+    if (!HasFailure()) {
+        DeleteFileW(logPath.c_str());
+    }
+}
+
+std::vector<q17::test::KeyMessage> BarTest::HostKeys() const {
+    return q17::test::KeyMessagesOf(q17::test::ReadStandinLog(logPath));
+}
+
+std::vector<q17::test::LogEvent> BarTest::HostEvents() const {
+    return q17::test::ReadStandinLog(logPath);
+}
+
+void BarTest::OpenCaptureDialog() {
+    RECT rect{};
+    GetWindowRect(Bar(), &rect);
+    dialog = std::make_unique<KeyCaptureForm>(*program, *bar);
+    ASSERT_TRUE(dialog->Create(rect.left + 160, std::max<LONG>(rect.top - 200, 0)));
+    ShowWindow(dialog->hwnd(), SW_SHOW);
+    SetForegroundWindow(dialog->hwnd());
+    dialog->ShowList();
+    ASSERT_NE(dialog->list(), nullptr);
+    q17::test::WaitUntil([] { return false; }, 20);
+}
+
+void BarTest::CloseCaptureDialog() {
+    DestroyWindow(dialog->hwnd());
+    dialog.reset();
+}
+
+} // namespace q17::rapidkey::test

@@ -1,0 +1,68 @@
+// A Rapidkey bar in the test's own process, docked to a stand-in emulator
+// window that runs on a second thread (so that its menu can be read), with
+// a settings file of the test's own and Windows-style key names.
+#pragma once
+
+#include "rapidkey/key_capture_form.h"
+#include "rapidkey/main_form.h"
+#include "rapidkey/platform.h"
+#include "standin/emulator/standin_window.h"
+#include "tests/support/standin_emulator.h"
+#include "tests/support/standin_log.h"
+#include "tests/support/wait.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace q17::rapidkey::test {
+
+// Names as Windows gives them, "Right Ctrl" included, whatever the layout.
+class WindowsStyleKeyNames : public KeyNameSource {
+  public:
+    std::string KeyName(std::uint32_t bits) const override;
+};
+
+// The text of a window or control.
+std::wstring TextOf(HWND window);
+
+// The whole content of a file, empty when missing.
+std::string FileBytes(const std::wstring& path);
+void WriteFileBytes(const std::wstring& path, const std::string& bytes);
+
+// Sends one key press (down and up) with the platform's scan code.
+void PressKey(WORD virtualKey, bool extended = false);
+void SendKey(WORD virtualKey, bool up, bool extended = false);
+
+class BarTest : public ::testing::Test {
+  protected:
+    explicit BarTest(standin::StandinOptions options = {});
+    void SetUp() override;
+    void TearDown() override;
+
+    HWND Bar() const { return bar->hwnd(); }
+    HWND BarControl(int id) const { return bar->control(id); }
+    std::vector<q17::test::KeyMessage> HostKeys() const;
+    std::vector<q17::test::LogEvent> HostEvents() const;
+
+    // Opens the capture dialog with its list window, as the bar does, but
+    // without a modal loop: the test pumps the messages.
+    void OpenCaptureDialog();
+    void CloseCaptureDialog();
+
+    std::wstring iniPath;
+    std::wstring logPath;
+    std::unique_ptr<standin::StandinThread> host;
+    WindowsStyleKeyNames names;
+    PlatformScanCodes scans;
+    std::unique_ptr<DiskItemFile> file;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<MainForm> bar;
+    std::unique_ptr<KeyCaptureForm> dialog;
+
+  private:
+    standin::StandinOptions options_;
+};
+
+} // namespace q17::rapidkey::test

@@ -1,0 +1,67 @@
+// Full-screen mode against a Q17 stand-in on a virtual desktop of the
+// test's own, where display modes can change: both ways, and quitting while
+// in it.
+#include <gtest/gtest.h>
+
+#include "quillpost/control_ids.h"
+#include "tests/quillpost/quillpost_driver.h"
+#include "tests/support/standin_emulator.h"
+
+namespace q17::test {
+namespace {
+
+using quillpost::kQuitButtonId;
+using quillpost::kScreenButtonId;
+using quillpost::kTargetBoxId;
+
+std::function<bool(const LogEvent&)> MovedTo(int x, int y) {
+    return [x, y](const LogEvent& e) { return e.Number("x") == x && e.Number("y") == y; };
+}
+
+POINT Corner(const RECT& rect) {
+    return {rect.left, rect.top};
+}
+
+bool operator==(const POINT& a, const POINT& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+TEST(QuillpostScreen, EntersAndLeavesFullScreenAroundTheTarget) {
+    StandinEmulator q17(L"Q17");
+    ASSERT_TRUE(q17.ready());
+    QuillpostDriver quillpost;
+    ASSERT_TRUE(quillpost.ready());
+
+    quillpost.Click(kScreenButtonId);
+    EXPECT_TRUE(q17.WaitForEvent("MOVE", MovedTo(-3, -21)).has_value());
+    EXPECT_TRUE(Corner(quillpost.BarRect()) == (POINT{0, 419}));
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
+    EXPECT_EQ(quillpost.Text(quillpost.Control(kScreenButtonId)), L"ウィンドウ");
+    EXPECT_FALSE(IsWindowEnabled(quillpost.Control(kTargetBoxId)));
+    quillpost.DoubleClickBar(); // does not dock in full-screen mode
+    EXPECT_TRUE(Corner(quillpost.BarRect()) == (POINT{0, 419}));
+
+    quillpost.Click(kScreenButtonId);
+    EXPECT_TRUE(q17.WaitForEvent("MOVE", MovedTo(100, 80)).has_value());
+    EXPECT_TRUE(Corner(quillpost.BarRect()) == (POINT{100, 520}));
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+    EXPECT_EQ(quillpost.Text(quillpost.Control(kScreenButtonId)), L"全画面");
+    EXPECT_TRUE(IsWindowEnabled(quillpost.Control(kTargetBoxId)));
+}
+
+TEST(QuillpostScreen, QuittingInFullScreenPutsDisplayAndTargetBack) {
+    StandinEmulator q17(L"Q17");
+    ASSERT_TRUE(q17.ready());
+    QuillpostDriver quillpost;
+    ASSERT_TRUE(quillpost.ready());
+    quillpost.Click(kScreenButtonId);
+    ASSERT_TRUE(q17.WaitForEvent("MOVE", MovedTo(-3, -21)).has_value());
+    ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
+    quillpost.Click(kQuitButtonId);
+    EXPECT_EQ(quillpost.process().WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_TRUE(q17.WaitForEvent("MOVE", MovedTo(100, 80)).has_value());
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+}
+
+} // namespace
+} // namespace q17::test

@@ -3,6 +3,7 @@
 #include "kanabar/unitMain.h"
 
 #include "kanabar/form_main.h"
+#include "kanabar/precise_wait.h"
 #include "win/scoped.h"
 #include "win/text.h"
 
@@ -290,8 +291,10 @@ void TfrmMain::PumpMessages() {
     }
 }
 
+// Waits end on a schedule, so that posting and pumping between two waits
+// do not lengthen the gaps between keys.
 void TfrmMain::Sleep(int milliseconds) {
-    ::Sleep(static_cast<DWORD>(milliseconds));
+    WaitUntilMicroseconds(pacer_.WaitEnd(NowMicroseconds(), milliseconds));
 }
 
 bool TfrmMain::TitleStrip::Create(HWND bar) {

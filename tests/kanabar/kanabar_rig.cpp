@@ -5,8 +5,6 @@
 #include "tests/support/wait.h"
 #include "win/text.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <vector>
 

@@ -11,8 +11,28 @@ void WinTypingPort::PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_
     PostMessageW(target_, message, vk, static_cast<LPARAM>(lParam));
 }
 
+namespace {
+
+std::int64_t MicrosecondNow() {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return now.QuadPart / frequency.QuadPart * 1'000'000 +
+           now.QuadPart % frequency.QuadPart * 1'000'000 / frequency.QuadPart;
+}
+
+// Sleeps to within a millisecond of the wake-up time, then yields until it.
+void SleepUntil(std::int64_t wakeUpUs) {
+    for (std::int64_t left = wakeUpUs - MicrosecondNow(); left > 0;
+         left = wakeUpUs - MicrosecondNow()) {
+        ::Sleep(left > 2000 ? static_cast<DWORD>(left / 1000 - 1) : 0);
+    }
+}
+
+} // namespace
+
 void WinTypingPort::Sleep(int ms) {
-    ::Sleep(static_cast<DWORD>(ms));
+    SleepUntil(pacer_.WakeUpTime(MicrosecondNow(), ms));
 }
 
 std::uint8_t WinTypingPort::ScanCode(std::uint8_t vk) {

@@ -25,7 +25,7 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 } // namespace
 
-QuillpostDriver::QuillpostDriver() : process_(QuillpostExe(), L"") {
+QuillpostDriver::QuillpostDriver() : QuillpostBar(nullptr), process_(QuillpostExe(), L"") {
     bar_ = process_.WaitForWindow(quillpost::kBarClass);
     if (bar_ != nullptr) {
         Send(bar_, WM_NULL, 0, 0);
@@ -36,37 +36,37 @@ QuillpostDriver::~QuillpostDriver() {
     process_.Close();
 }
 
-HWND QuillpostDriver::Control(int id) const {
+HWND QuillpostBar::Control(int id) const {
     return GetDlgItem(bar_, id);
 }
 
-HWND QuillpostDriver::TextEdit() const {
+HWND QuillpostBar::TextEdit() const {
     return FindWindowExW(Control(quillpost::kTextBoxId), nullptr, L"Edit", nullptr);
 }
 
-HWND QuillpostDriver::WaitEdit() const {
+HWND QuillpostBar::WaitEdit() const {
     return FindWindowExW(Control(quillpost::kWaitBoxId), nullptr, L"Edit", nullptr);
 }
 
-RECT QuillpostDriver::BarRect() const {
+RECT QuillpostBar::BarRect() const {
     RECT rect{};
     GetWindowRect(bar_, &rect);
     return rect;
 }
 
-std::wstring QuillpostDriver::Text(HWND window) const {
+std::wstring QuillpostBar::Text(HWND window) const {
     wchar_t text[512] = {};
     Send(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
     return text;
 }
 
-void QuillpostDriver::SetText(HWND window, const std::wstring& text) const {
+void QuillpostBar::SetText(HWND window, const std::wstring& text) const {
     DWORD_PTR result = 0;
     SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
                         kIdleTimeoutMs, &result);
 }
 
-std::vector<std::wstring> QuillpostDriver::SentTexts() const {
+std::vector<std::wstring> QuillpostBar::SentTexts() const {
     HWND box = Control(quillpost::kTextBoxId);
     std::vector<std::wstring> entries;
     LRESULT count = SendMessageW(box, CB_GETCOUNT, 0, 0);
@@ -78,13 +78,13 @@ std::vector<std::wstring> QuillpostDriver::SentTexts() const {
     return entries;
 }
 
-void QuillpostDriver::SetWait(const std::wstring& text) {
+void QuillpostBar::SetWait(const std::wstring& text) {
     SetText(Control(quillpost::kWaitBoxId), text);
     Send(bar_, WM_COMMAND, MAKEWPARAM(quillpost::kWaitBoxId, CBN_KILLFOCUS),
          reinterpret_cast<LPARAM>(Control(quillpost::kWaitBoxId)));
 }
 
-void QuillpostDriver::PressKey(HWND edit, UINT vk, wchar_t ch, bool extended) {
+void QuillpostBar::PressKey(HWND edit, UINT vk, wchar_t ch, bool extended) {
     Send(edit, WM_KEYDOWN, vk, static_cast<LPARAM>(ScanBits(vk, extended) | 1u));
     if (ch != 0) {
         Send(edit, WM_CHAR, ch, static_cast<LPARAM>(ScanBits(vk, extended) | 1u));
@@ -92,23 +92,23 @@ void QuillpostDriver::PressKey(HWND edit, UINT vk, wchar_t ch, bool extended) {
     Send(edit, WM_KEYUP, vk, static_cast<LPARAM>(ScanBits(vk, extended) | 0xC0000001u));
 }
 
-void QuillpostDriver::TypeLine(const std::wstring& text) {
+void QuillpostBar::TypeLine(const std::wstring& text) {
     SetText(Control(quillpost::kTextBoxId), text);
     PressKey(TextEdit(), VK_RETURN, L'\r');
 }
 
-void QuillpostDriver::Click(int id) {
+void QuillpostBar::Click(int id) {
     Send(Control(id), BM_CLICK, 0, 0);
 }
 
-void QuillpostDriver::PickTarget(int index) {
+void QuillpostBar::PickTarget(int index) {
     HWND box = Control(quillpost::kTargetBoxId);
     Send(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     Send(bar_, WM_COMMAND, MAKEWPARAM(quillpost::kTargetBoxId, CBN_SELCHANGE),
          reinterpret_cast<LPARAM>(box));
 }
 
-void QuillpostDriver::DoubleClickBar() {
+void QuillpostBar::DoubleClickBar() {
     Send(bar_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(2, 2));
 }
 

@@ -13,11 +13,10 @@
 
 namespace q17::test {
 
-class QuillpostDriver {
+// A running Quillpost's bar, by its window.
+class QuillpostBar {
   public:
-    // Starts Quillpost and waits for its bar; ready() tells whether it came.
-    QuillpostDriver();
-    ~QuillpostDriver();
+    explicit QuillpostBar(HWND bar) : bar_(bar) {}
 
     bool ready() const { return bar_ != nullptr; }
     HWND bar() const { return bar_; }
@@ -25,7 +24,6 @@ class QuillpostDriver {
     HWND TextEdit() const;
     HWND WaitEdit() const;
     RECT BarRect() const;
-    ChildProcess& process() { return process_; }
 
     std::wstring Text(HWND window) const;
     void SetText(HWND window, const std::wstring& text) const;
@@ -47,9 +45,21 @@ class QuillpostDriver {
     // A double click on the bar's background.
     void DoubleClickBar();
 
+  protected:
+    HWND bar_;
+};
+
+// Quillpost started for a test and closed with it.
+class QuillpostDriver : public QuillpostBar {
+  public:
+    // Starts Quillpost and waits for its bar; ready() tells whether it came.
+    QuillpostDriver();
+    ~QuillpostDriver();
+
+    ChildProcess& process() { return process_; }
+
   private:
     ChildProcess process_;
-    HWND bar_ = nullptr;
 };
 
 // The rows of one key press and release as Quillpost posts them, with the

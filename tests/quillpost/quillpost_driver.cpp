@@ -26,8 +26,10 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 } // namespace
 
 QuillpostDriver::QuillpostDriver() : QuillpostBar(nullptr), process_(QuillpostExe(), L"") {
-    bar_ = process_.WaitForWindow(quillpost::kBarClass);
-    if (bar_ != nullptr) {
+    HWND bar = process_.WaitForWindow(quillpost::kBarClass);
+    // Shown once built, its target picked and docked.
+    if (bar != nullptr && WaitUntil([bar] { return IsWindowVisible(bar) != FALSE; })) {
+        bar_ = bar;
         Send(bar_, WM_NULL, 0, 0);
     }
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace q17::test {
 namespace {
 
@@ -39,6 +41,16 @@ void ExpectRect(const RECT& actual, int left, int top, int width, int height) {
     EXPECT_EQ(actual.top, top);
     EXPECT_EQ(actual.right - actual.left, width);
     EXPECT_EQ(actual.bottom - actual.top, height);
+}
+
+// The colour drawn at a client point of a window, once it has been painted.
+void ExpectColourAt(HWND window, int x, int y, COLORREF expected) {
+    POINT at{x, y};
+    ClientToScreen(window, &at);
+    HDC screen = GetDC(nullptr);
+    WaitUntil([&] { return GetPixel(screen, at.x, at.y) == expected; }, 5000);
+    EXPECT_EQ(GetPixel(screen, at.x, at.y), expected) << x << "," << y;
+    ReleaseDC(nullptr, screen);
 }
 
 class KanabarScreen : public ::testing::Test {
@@ -164,6 +176,68 @@ TEST_F(KanabarScreen, HiddenButtonsTakeNoCommands) {
     SendMessageW(bar.bar(), WM_COMMAND, MAKEWPARAM(IDC_BTNBACK2WINDOWS, BN_CLICKED),
                  reinterpret_cast<LPARAM>(bar.Control(IDC_BTNBACK2WINDOWS)));
     ExpectRect(WindowRectOf(host.hwnd()), 100, 50, 646, 469);
+}
+
+// The form as designed: places, sizes and captions in the bar's client
+// area, Tab order, colours and the borderless bar and backdrop.
+TEST_F(KanabarScreen, FormLayout) {
+    struct Place {
+        int id, x, y, width, height;
+        const wchar_t* caption;
+    } places[] = {
+        {IDC_PNLTITLEBAR, 1, 1, 15, 54, L""},
+        {IDC_EDT2B, 18, 5, 265, 20, L""},
+        {IDC_EDTKANA, 18, 31, 265, 20, L""},
+        {IDC_BTNSEND, 294, 23, 49, 26, L"転送(&S)"},
+        {IDC_CBDISPMENU, 476, 33, 97, 17, L"ﾒﾆｭｰ表示(&M)"},
+        {IDC_BTNBACK2WINDOWS, 580, 8, 59, 17, L"&Win"},
+        {IDC_BTNEXIT, 580, 32, 59, 17, L"終了(&X)"},
+        {IDC_BTNFULLSCREEN, 580, 8, 59, 17, L"フル(&F)"},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.id);
+        RECT rect = WindowRectOf(bar.Control(place.id));
+        MapWindowPoints(nullptr, bar.bar(), reinterpret_cast<POINT*>(&rect), 2);
+        ExpectRect(rect, place.x, place.y, place.width, place.height);
+        wchar_t caption[64] = {};
+        GetWindowTextW(bar.Control(place.id), caption, 64);
+        EXPECT_STREQ(caption, place.caption);
+    }
+    RECT client{};
+    GetClientRect(bar.bar(), &client);
+    EXPECT_EQ(client.right, 646);
+    EXPECT_EQ(client.bottom, 56);
+    ExpectRect(bar.BarRect(), 100, 519, 646, 56); // no frame around the client area
+    wchar_t caption[32] = {};
+    GetWindowTextW(bar.bar(), caption, 32);
+    EXPECT_STREQ(caption, L"Kanabar");
+    GetWindowTextW(bar.backdrop(), caption, 32);
+    EXPECT_STREQ(caption, L"Kanabar");
+    // Colours as drawn: the panel's button face, the strip's caption colour.
+    ExpectColourAt(bar.bar(), 450, 10, GetSysColor(COLOR_BTNFACE));
+    ExpectColourAt(bar.bar(), 8, 27, GetSysColor(COLOR_ACTIVECAPTION));
+    EXPECT_EQ(GetWindowLongW(bar.bar(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
+    EXPECT_EQ(GetWindowLongW(bar.backdrop(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
+    EXPECT_TRUE(bar.Checked(IDC_CBDISPMENU));
+    EXPECT_EQ(bar.Focus(), bar.Control(IDC_EDT2B));
+}
+
+TEST_F(KanabarScreen, TabOrderOfEachMode) {
+    auto order = [&] {
+        std::vector<int> ids;
+        HWND first = bar.Control(IDC_EDT2B);
+        HWND control = first;
+        do {
+            ids.push_back(GetDlgCtrlID(control));
+            control = GetNextDlgTabItem(bar.bar(), control, FALSE);
+        } while (control != nullptr && control != first && ids.size() < 10);
+        return ids;
+    };
+    EXPECT_EQ(order(), (std::vector<int>{IDC_EDT2B, IDC_EDTKANA, IDC_BTNSEND, IDC_BTNEXIT,
+                                         IDC_BTNFULLSCREEN}));
+    Command(IDC_BTNFULLSCREEN);
+    EXPECT_EQ(order(), (std::vector<int>{IDC_EDT2B, IDC_EDTKANA, IDC_BTNSEND, IDC_CBDISPMENU,
+                                         IDC_BTNBACK2WINDOWS, IDC_BTNEXIT}));
 }
 
 const std::string kPlacementSettings =

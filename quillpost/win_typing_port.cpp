@@ -8,7 +8,10 @@ WinTypingPort::WinTypingPort(HWND target, HWND bar, HWND textBox)
       targetThread_(GetWindowThreadProcessId(target, nullptr)) {}
 
 void WinTypingPort::PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_t lParam) {
-    PostMessageW(target_, message, vk, static_cast<LPARAM>(lParam));
+    // A null window would post the key into our own thread's queue.
+    if (target_ != nullptr) {
+        PostMessageW(target_, message, vk, static_cast<LPARAM>(lParam));
+    }
 }
 
 namespace {

@@ -15,6 +15,7 @@ standin::StandinOptions OptionsFor(standin::EmulatorKind kind, std::wstring log)
     standin::StandinOptions options;
     options.kind = kind;
     options.logPath = std::move(log);
+    options.noActivate = true;
     return options;
 }
 

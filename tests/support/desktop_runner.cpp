@@ -1,8 +1,8 @@
 // q17desktop.exe RESULT PROGRAM [ARGS...]: runs inside a Wine virtual
 // desktop (started by tests/support/desktop-run), starts PROGRAM there with
 // the rest of its own command line, waits for it, puts the display mode back
-// and writes PROGRAM's exit code to the file RESULT, because explorer
-// /desktop=... always exits with 0.
+// (it outlives the desktop otherwise) and writes PROGRAM's exit code to the
+// file RESULT, because explorer /desktop=... always exits with 0.
 #include <windows.h>
 
 #include <shellapi.h>

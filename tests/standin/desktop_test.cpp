@@ -1,5 +1,6 @@
 // Inside a virtual desktop of its own, the stand-in emulator and this test
-// see each other, display-mode changes work, and the stand-in logs them.
+// see each other, display-mode changes work and the stand-in logs them, and
+// the stand-in takes the foreground unless told not to.
 #include <gtest/gtest.h>
 
 #include "tests/support/standin_emulator.h"
@@ -16,7 +17,7 @@ LONG ChangeDisplayTo(int width, int height) {
     return ChangeDisplaySettingsW(&mode, CDS_FULLSCREEN);
 }
 
-TEST(StandinDisplay, RunsOnTheTestsOwnDesktopAndLogsModeChanges) {
+TEST(StandinDesktop, RunsOnTheTestsOwnDesktopAndLogsModeChanges) {
     wchar_t desktop[64] = {};
     DWORD size = 0;
     GetUserObjectInformationW(GetThreadDesktop(GetCurrentThreadId()), UOI_NAME, desktop,
@@ -37,6 +38,23 @@ TEST(StandinDisplay, RunsOnTheTestsOwnDesktopAndLogsModeChanges) {
     ASSERT_EQ(ChangeDisplaySettingsW(nullptr, 0), DISP_CHANGE_SUCCESSFUL);
     EXPECT_TRUE(standin.WaitForEvent(
         "DISPLAY", [](const LogEvent& event) { return event.value == "1024x768"; }));
+}
+
+TEST(StandinDesktop, TakesTheForegroundUnlessToldNotTo) {
+    for (bool quiet : {false, true}) {
+        StandinEmulator standin(L"Q17", quiet ? std::vector<std::wstring>{L"--noactivate"}
+                                              : std::vector<std::wstring>{});
+        ASSERT_TRUE(standin.ready());
+        std::vector<std::string> before;
+        for (const LogEvent& event : standin.Events()) {
+            if (event.kind == "READY") {
+                break;
+            }
+            before.push_back(event.kind + " " + event.value);
+        }
+        std::vector<std::string> activated = {"ACTIVATE 1", "FOCUS 1", "MOVE "};
+        EXPECT_EQ(before, quiet ? std::vector<std::string>{"MOVE "} : activated);
+    }
 }
 
 } // namespace

@@ -1,0 +1,370 @@
+// Rapidkey.exe end to end against the stand-in emulator program: keys
+// captured with SendInput and fired into the stand-in, rapid fire, exit
+// during a hold, the speed toggle across processes, full screen, and the
+// settings file the key-set list leaves.
+#include "rapidkey/key_capture_form.h"
+#include "rapidkey/key_set_list_form.h"
+#include "rapidkey/main_form.h"
+#include "tests/rapidkey/rapidkey_fixture.h"
+#include "tests/support/built_files.h"
+#include "tests/support/child_process.h"
+#include "tests/support/key_sequence.h"
+#include "tests/support/standin_emulator.h"
+
+#include <filesystem>
+
+namespace q17::rapidkey::test {
+namespace {
+
+using q17::test::ChildProcess;
+using q17::test::KeyMessage;
+using q17::test::KeyRow;
+using q17::test::StandinEmulator;
+using q17::test::WaitUntil;
+
+constexpr std::uint32_t kDown = 0x00000001;
+constexpr std::uint32_t kRepeat = 0x40000001;
+constexpr std::uint32_t kUp = 0xC0000001;
+
+std::uint32_t Bits(WORD vk, bool extended = false) {
+    return (MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) << 16) | (extended ? kExtendedBit : 0u);
+}
+
+struct WindowSearch {
+    DWORD pid;
+    const wchar_t* className;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<WindowSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (owner == search->pid && std::wstring(name) == search->className) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The process's top-level window of that class.
+HWND TopWindowOf(DWORD pid, const wchar_t* className) {
+    WindowSearch search{pid, className, nullptr};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Rapidkey.exe copied into a folder of its own, so that its settings file
+// beside it belongs to this test.
+class RapidkeyProgram {
+  public:
+    RapidkeyProgram() {
+        static int serial = 0;
+        folder_ = std::filesystem::current_path() /
+                  ("rapidkey-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
+                   std::to_string(++serial));
+        std::filesystem::create_directories(folder_);
+        std::filesystem::copy_file(std::filesystem::path(q17::test::RapidkeyExe()), exe(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    ~RapidkeyProgram() {
+        process_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::filesystem::path exe() const { return folder_ / "Rapidkey.exe"; }
+    std::wstring ini() const { return (folder_ / "Rapidkey.ini").wstring(); }
+
+    HWND Start() {
+        process_ = std::make_unique<ChildProcess>(exe().wstring(), L"");
+        bar_ = process_->WaitForWindow(L"Q17RapidkeyBar");
+        return bar_;
+    }
+    ChildProcess& process() { return *process_; }
+    HWND bar() const { return bar_; }
+    HWND Control(int id) const { return GetDlgItem(bar_, id); }
+    void Command(int id) const {
+        PostMessageW(bar_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(Control(id)));
+    }
+    void SetTime(const wchar_t* text) const {
+        SendMessageW(Control(IdTime), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    }
+    void SetRapidMode(bool on) const {
+        SendMessageW(Control(IdRapidMode), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+        Command(IdRapidMode);
+    }
+    HWND Window(const wchar_t* className) const { return TopWindowOf(process_->pid(), className); }
+
+    // Opens the capture dialog and waits until it is in front.
+    HWND OpenCapture() const {
+        Command(IdKeySettings);
+        HWND dialog = nullptr;
+        WaitUntil([&] {
+            dialog = Window(L"Q17RapidkeyKeyCapture");
+            HWND list = Window(L"Q17RapidkeyKeySetList");
+            return dialog != nullptr && GetForegroundWindow() == dialog && list != nullptr &&
+                   IsWindowVisible(list);
+        });
+        return dialog;
+    }
+
+    // Confirms the dialog with OK and waits until it is gone.
+    void ConfirmCapture(HWND dialog) const {
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IdOk, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IdOk)));
+        WaitUntil([&] { return !IsWindow(dialog) && IsWindowEnabled(bar_); });
+    }
+
+    // Captures the keys (vk, extended) by pressing them and confirms.
+    void CaptureKeys(std::initializer_list<std::pair<WORD, bool>> keys) const {
+        HWND dialog = OpenCapture();
+        ASSERT_NE(dialog, nullptr);
+        for (auto [vk, extended] : keys) {
+            PressKey(vk, extended);
+        }
+        std::wstring count = std::to_wstring(keys.size()) + L"個";
+        ASSERT_TRUE(WaitUntil([&] { return TextOf(GetDlgItem(dialog, IdKeyCount)) == count; }));
+        ConfirmCapture(dialog);
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(Control(IdSendKeys)) != FALSE; }));
+    }
+
+  private:
+    std::filesystem::path folder_;
+    std::unique_ptr<ChildProcess> process_;
+    HWND bar_ = nullptr;
+};
+
+std::size_t CountOf(const std::vector<KeyMessage>& keys, std::uint32_t message,
+                    std::uint32_t flags) {
+    std::size_t count = 0;
+    for (const KeyMessage& key : keys) {
+        count += key.message == message && (key.lParam & 0xFE00FFFF) == flags ? 1 : 0;
+    }
+    return count;
+}
+
+struct RapidkeyE2eTest : ::testing::Test {
+    StandinEmulator host{L"Q17"};
+    RapidkeyProgram rapidkey;
+    void SetUp() override {
+        ASSERT_TRUE(host.ready());
+        ASSERT_NE(rapidkey.Start(), nullptr);
+    }
+};
+
+TEST_F(RapidkeyE2eTest, ACapturedTwoKeySetHeldFor1000Ms) {
+    rapidkey.CaptureKeys({{VK_CONTROL, true}, {'Z', false}});
+    rapidkey.SetTime(L"1000");
+    rapidkey.Command(IdSendKeys);
+    std::vector<KeyMessage> keys;
+    ASSERT_TRUE(WaitUntil([&] {
+        keys = host.Keys();
+        return CountOf(keys, WM_KEYUP, kUp) == 2;
+    }));
+    // Four repeats, or five when the repeat and the end fall due together.
+    std::size_t repeats = CountOf(keys, WM_KEYDOWN, kRepeat) / 2;
+    ASSERT_TRUE(repeats == 4 || repeats == 5) << repeats;
+    std::uint32_t ctrl = Bits(VK_CONTROL, true), z = Bits('Z');
+    std::vector<KeyRow> expected = {{WM_KEYDOWN, VK_CONTROL, kDown | ctrl},
+                                    {WM_KEYDOWN, 'Z', kDown | z}};
+    for (std::size_t i = 0; i < repeats; ++i) {
+        expected.push_back({WM_KEYDOWN, VK_CONTROL, kRepeat | ctrl});
+        expected.push_back({WM_KEYDOWN, 'Z', kRepeat | z});
+    }
+    expected.push_back({WM_KEYUP, VK_CONTROL, kUp | ctrl});
+    expected.push_back({WM_KEYUP, 'Z', kUp | z});
+    q17::test::ExpectKeySequence(expected, keys);
+    // The schedule: repeats on the 200 ms grid, the release at 1000 ms
+    // (a coarse check of the order of events, not of precision).
+    ASSERT_EQ(keys.size(), expected.size());
+    std::int64_t start = keys[0].usec;
+    for (std::size_t i = 0; i < repeats && i < 4; ++i) {
+        EXPECT_NEAR(keys[2 + 2 * i].usec - start, 200000 * static_cast<std::int64_t>(i + 1),
+                    100000);
+    }
+    EXPECT_NEAR(keys[keys.size() - 2].usec - start, 1000000, 100000);
+    ASSERT_TRUE(
+        WaitUntil([&] { return IsWindowEnabled(rapidkey.Control(IdKeySettings)) != FALSE; }));
+}
+
+TEST_F(RapidkeyE2eTest, RapidFireAt400PressesFor300MsEvery350MsUntilStopped) {
+    rapidkey.CaptureKeys({{'A', false}});
+    rapidkey.SetRapidMode(true);
+    rapidkey.SetTime(L"400");
+    rapidkey.Command(IdSendKeys);
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(rapidkey.Control(IdSendKeys)) == L"連射停止"; }));
+    EXPECT_FALSE(IsWindowEnabled(rapidkey.Control(IdRapidMode)));
+    ASSERT_TRUE(WaitUntil([&] { return CountOf(host.Keys(), WM_KEYUP, kUp) >= 3; }));
+    rapidkey.Command(IdSendKeys);
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(rapidkey.Control(IdSendKeys)) == L"連射開始"; }));
+    std::vector<KeyMessage> keys;
+    ASSERT_TRUE(WaitUntil([&] {
+        keys = host.Keys();
+        return !keys.empty() && keys.back().message == WM_KEYUP &&
+               IsWindowEnabled(rapidkey.Control(IdRapidMode));
+    }));
+    WaitUntil([] { return false; }, 450); // no further press may come
+    keys = host.Keys();
+    std::size_t presses = CountOf(keys, WM_KEYDOWN, kDown);
+    std::uint32_t a = Bits('A');
+    std::vector<KeyRow> expected;
+    for (std::size_t i = 0; i < presses; ++i) {
+        expected.push_back({WM_KEYDOWN, 'A', kDown | a});
+        expected.push_back({WM_KEYDOWN, 'A', kRepeat | a});
+        expected.push_back({WM_KEYUP, 'A', kUp | a});
+    }
+    q17::test::ExpectKeySequence(expected, keys);
+    ASSERT_EQ(keys.size(), expected.size());
+    for (std::size_t i = 0; i + 1 < presses; ++i) {
+        EXPECT_NEAR(keys[3 * i + 2].usec - keys[3 * i].usec, 300000, 60000) << i;
+        EXPECT_NEAR(keys[3 * i + 3].usec - keys[3 * i].usec, 350000, 60000) << i;
+    }
+}
+
+TEST_F(RapidkeyE2eTest, QuittingDuringAHoldReleasesTheKeys) {
+    rapidkey.CaptureKeys({{'A', false}, {VK_RIGHT, true}});
+    rapidkey.SetTime(L"5000");
+    rapidkey.Command(IdSendKeys);
+    ASSERT_EQ(host.WaitForKeys(2).size(), 2u);
+    rapidkey.Command(IdQuit);
+    ASSERT_TRUE(rapidkey.process().WaitForExit().has_value());
+    std::vector<KeyMessage> keys = host.Keys();
+    ASSERT_GE(keys.size(), 4u);
+    std::vector<KeyMessage> last(keys.end() - 2, keys.end());
+    q17::test::ExpectKeySequence(
+        {{WM_KEYUP, 'A', kUp | Bits('A')}, {WM_KEYUP, VK_RIGHT, kUp | Bits(VK_RIGHT, true)}}, last);
+    EXPECT_EQ(CountOf(keys, WM_KEYUP, kUp), 2u);
+}
+
+std::vector<int> NoWaitStates(const StandinEmulator& host) {
+    std::vector<int> states;
+    for (const auto& event : host.Events()) {
+        if (event.kind == "NOWAIT") {
+            states.push_back(static_cast<int>(event.ValueNumber()));
+        }
+    }
+    return states;
+}
+
+struct SpeedE2eTest : ::testing::Test {
+    StandinEmulator host{L"Q17", {L"--command-ffff"}};
+    RapidkeyProgram rapidkey;
+};
+
+TEST_F(SpeedE2eTest, TheSpeedButtonWorksTheHostsSettingsWindowTwice) {
+    ASSERT_TRUE(host.ready());
+    ASSERT_NE(rapidkey.Start(), nullptr);
+    rapidkey.Command(IdSpeed);
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(rapidkey.Control(IdSpeed)) == L"等速"; }));
+    rapidkey.Command(IdSpeed);
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(rapidkey.Control(IdSpeed)) == L"全速"; }));
+    ASSERT_TRUE(WaitUntil([&] { return NoWaitStates(host).size() == 2; }));
+    EXPECT_EQ(NoWaitStates(host), (std::vector<int>{1, 0}));
+    EXPECT_TRUE(
+        WaitUntil([&] { return IsWindowEnabled(rapidkey.Control(IdScreenMode)) != FALSE; }));
+}
+
+struct SilentHostE2eTest : ::testing::Test {
+    StandinEmulator host{L"Q17", {L"--command-ffff", L"--dialog", L"never"}};
+    RapidkeyProgram rapidkey;
+};
+
+TEST_F(SilentHostE2eTest, TheSpeedButtonGivesUpAfterTheTimeLimit) {
+    ASSERT_TRUE(host.ready());
+    ASSERT_NE(rapidkey.Start(), nullptr);
+    rapidkey.Command(IdSpeed);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(rapidkey.Control(IdSpeed)); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(rapidkey.Control(IdSpeed)) != FALSE; }));
+    EXPECT_EQ(TextOf(rapidkey.Control(IdSpeed)), L"全速");
+    EXPECT_TRUE(IsWindowEnabled(rapidkey.Control(IdScreenMode)));
+    EXPECT_FALSE(IsWindowEnabled(rapidkey.Control(IdSendKeys))); // no keys yet
+    EXPECT_TRUE(NoWaitStates(host).empty());
+}
+
+bool HasEvent(const StandinEmulator& host, const std::string& kind, const std::string& value) {
+    for (const auto& event : host.Events()) {
+        if (event.kind == kind && event.value == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(RapidkeyE2eTest, FullScreenSwitchesTheDisplayAndPlacesBarAndBackdrop) {
+    RECT hostBefore{};
+    GetWindowRect(host.hwnd(), &hostBefore);
+    rapidkey.Command(IdScreenMode);
+    HWND backdrop = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        backdrop = rapidkey.Window(L"Q17RapidkeyBackdrop");
+        return backdrop != nullptr && IsWindowVisible(backdrop);
+    }));
+    EXPECT_EQ(TextOf(rapidkey.Control(IdScreenMode)), L"ウィンドウ");
+    ASSERT_TRUE(host.WaitForEvent("MOVE",
+                                  [](const q17::test::LogEvent& e) {
+                                      return e.Number("x") == -3 && e.Number("y") == -21;
+                                  })
+                    .has_value());
+    EXPECT_TRUE(WaitUntil([&] { return HasEvent(host, "DISPLAY", "640x480"); }, 5000));
+    RECT bar{}, back{};
+    GetWindowRect(rapidkey.bar(), &bar);
+    EXPECT_EQ(bar.left, 0);
+    EXPECT_EQ(bar.top, (hostBefore.bottom - hostBefore.top) - 21);
+    GetWindowRect(backdrop, &back);
+    EXPECT_EQ(back.left, -20);
+    EXPECT_EQ(back.top, -20);
+    EXPECT_EQ(back.right - back.left, 680);
+    EXPECT_EQ(back.bottom - back.top, 520);
+    // Quitting in full-screen mode puts the display and the host back.
+    rapidkey.Command(IdQuit);
+    ASSERT_TRUE(rapidkey.process().WaitForExit().has_value());
+    RECT hostAfter{};
+    GetWindowRect(host.hwnd(), &hostAfter);
+    EXPECT_EQ(hostAfter.left, hostBefore.left);
+    EXPECT_EQ(hostAfter.top, hostBefore.top);
+    EXPECT_TRUE(WaitUntil([&] { return HasEvent(host, "DISPLAY", "1024x768"); }, 5000));
+}
+
+TEST_F(RapidkeyE2eTest, StoredSetsAreWrittenOnCloseAndACloseRequestKeepsTheOldFile) {
+    rapidkey.CaptureKeys({{'A', false}, {'B', false}, {VK_CONTROL, true}});
+    rapidkey.SetRapidMode(true);
+    rapidkey.SetTime(L"300");
+    HWND dialog = rapidkey.OpenCapture();
+    ASSERT_NE(dialog, nullptr);
+    SendMessageW(GetDlgItem(dialog, IdOrder), BM_SETCHECK, BST_CHECKED, 0);
+    HWND list = rapidkey.Window(L"Q17RapidkeyKeySetList");
+    PostMessageW(list, WM_COMMAND, MAKEWPARAM(IdStoreItem, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(list, IdStoreItem)));
+    HWND edit = GetDlgItem(list, IdItemName);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(edit) != FALSE; }));
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Jump"));
+    PostMessageW(edit, WM_CHAR, VK_RETURN, 1);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(edit); }));
+    rapidkey.ConfirmCapture(dialog);
+    const std::string stored = "[Options]\r\nWait=40\r\n\r\n"
+                               "[Item01]\r\nName=Jump\r\nVKey=041 042 111\r\nMSec=300\r\n"
+                               "Burst=1\r\nOrder=1\r\n\r\n";
+    EXPECT_EQ(FileBytes(rapidkey.ini()), stored);
+
+    // Deleted, then the list window asked to close: the file stays.
+    dialog = rapidkey.OpenCapture();
+    list = rapidkey.Window(L"Q17RapidkeyKeySetList");
+    HWND items = GetDlgItem(list, IdItems);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(SendMessageW(items, LB_GETCOUNT, 0, 0), 1);
+    SendMessageW(items, LB_SETCURSEL, 0, 0);
+    SendMessageW(list, WM_COMMAND, MAKEWPARAM(IdDeleteItem, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(list, IdDeleteItem)));
+    ASSERT_EQ(SendMessageW(items, LB_GETCOUNT, 0, 0), 0);
+    SendMessageW(list, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(list));
+    rapidkey.ConfirmCapture(dialog);
+    EXPECT_EQ(FileBytes(rapidkey.ini()), stored);
+}
+
+} // namespace
+} // namespace q17::rapidkey::test

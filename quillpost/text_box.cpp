@@ -52,6 +52,10 @@ void TyperBar::HookTextEdit() {
 
 LRESULT CALLBACK TyperBar::TextEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* bar = static_cast<TyperBar*>(GetPropW(window, kBarProperty));
+    if (message == WM_NCDESTROY) {
+        RemovePropW(window, kBarProperty);
+        return CallWindowProcW(bar->textEditProc_, window, message, wParam, lParam);
+    }
     FieldStep step = bar->textKeys_.OnMessage(message, static_cast<std::uint32_t>(wParam),
                                               [bar] { return bar->TextBoxText().empty(); });
     if (step.action == FieldAction::TypeText) {

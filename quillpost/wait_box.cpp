@@ -42,6 +42,10 @@ void TyperBar::HookWaitEdit() {
 // applies the wait.
 LRESULT CALLBACK TyperBar::WaitEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* bar = static_cast<TyperBar*>(GetPropW(window, kBarProperty));
+    if (message == WM_NCDESTROY) {
+        RemovePropW(window, kBarProperty);
+        return CallWindowProcW(bar->waitEditProc_, window, message, wParam, lParam);
+    }
     auto filtered =
         static_cast<WPARAM>(FilterWaitEditParam(message, static_cast<std::uint32_t>(wParam)));
     if (message == WM_CHAR && filtered == VK_TAB) {

@@ -54,8 +54,7 @@ RECT WindowRect(HWND window) {
 TyperBar::TyperBar() : font_(L"MS UI Gothic", 12, SHIFTJIS_CHARSET) {
     CreateBarWindow();
     std::vector<HWND> controls = win::CreateControls(hwnd(), kControls, font_.handle());
-    targetLabel_ = controls[0];
-    waitLabel_ = controls[1];
+    // The two labels report their clicks by id only.
     textBox_ = controls[2];
     speedButton_ = controls[3];
     targetBox_ = controls[4];

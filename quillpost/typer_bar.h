@@ -68,8 +68,8 @@ class TyperBar : public win::Window {
     void ToggleSpeed();
 
     win::Font font_;
-    HWND targetLabel_ = nullptr, waitLabel_ = nullptr, textBox_ = nullptr, speedButton_ = nullptr,
-         targetBox_ = nullptr, screenButton_ = nullptr, quitButton_ = nullptr, waitBox_ = nullptr;
+    HWND textBox_ = nullptr, speedButton_ = nullptr, targetBox_ = nullptr, screenButton_ = nullptr,
+         quitButton_ = nullptr, waitBox_ = nullptr;
 
     std::size_t targetIndex_ = 0;
     HWND targetHandle_ = nullptr;

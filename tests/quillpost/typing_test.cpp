@@ -3,6 +3,8 @@
 // and the field's list afterwards.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "quillpost/control_ids.h"
 #include "tests/quillpost/quillpost_driver.h"
 #include "tests/support/standin_emulator.h"
@@ -117,6 +119,20 @@ TEST(QuillpostTyping, ListKeepsTheTenNewestTextsWithoutDuplicates) {
     EXPECT_EQ(rig.quillpost.SentTexts(),
               (std::vector<std::wstring>{L"", L"さ", L"こ", L"け", L"く", L"き", L"か", L"お",
                                          L"え", L"う", L"い"}));
+}
+
+TEST(QuillpostTyping, FindsATargetThatWasClosedAndStartedAgain) {
+    auto first = std::make_unique<StandinEmulator>(L"Q17");
+    ASSERT_TRUE(first->ready());
+    QuillpostDriver quillpost;
+    ASSERT_TRUE(quillpost.ready());
+    quillpost.SetWait(L"10");
+    first->Close();
+    first.reset();
+    StandinEmulator second(L"Q17", {}, {300, 200, 646, 300});
+    ASSERT_TRUE(second.ready());
+    quillpost.TypeLine(L"か");
+    ExpectKeySequence(Rows({StrokeRows('T'), StrokeRows(VK_RETURN)}), second.WaitForKeys(4));
 }
 
 TEST(QuillpostTyping, KeepsTheForegroundLockTimeoutAsItWas) {

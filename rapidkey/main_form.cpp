@@ -247,7 +247,7 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_TIMER:
-        engine_->OnTimer(static_cast<int>(wParam));
+        engineHost_->Dispatch(*engine_, static_cast<int>(wParam));
         return 0;
     case WM_LBUTTONDOWN:
         OnMouseDown();

@@ -6,6 +6,7 @@
 #include "rapidkey/key_set_list_form.h"
 #include "rapidkey/main_form.h"
 #include "tests/rapidkey/rapidkey_fixture.h"
+#include "tests/rapidkey/rapidkey_program.h"
 #include "tests/support/built_files.h"
 #include "tests/support/child_process.h"
 #include "tests/support/key_sequence.h"
@@ -30,113 +31,6 @@ std::uint32_t Bits(WORD vk, bool extended = false) {
     return (MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) << 16) | (extended ? kExtendedBit : 0u);
 }
 
-struct WindowSearch {
-    DWORD pid;
-    const wchar_t* className;
-    HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
-    auto* search = reinterpret_cast<WindowSearch*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    if (owner == search->pid && std::wstring(name) == search->className) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The process's top-level window of that class.
-HWND TopWindowOf(DWORD pid, const wchar_t* className) {
-    WindowSearch search{pid, className, nullptr};
-    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-// Rapidkey.exe copied into a folder of its own, so that its settings file
-// beside it belongs to this test.
-class RapidkeyProgram {
-  public:
-    RapidkeyProgram() {
-        static int serial = 0;
-        folder_ = std::filesystem::current_path() /
-                  ("rapidkey-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
-                   std::to_string(++serial));
-        std::filesystem::create_directories(folder_);
-        std::filesystem::copy_file(std::filesystem::path(q17::test::RapidkeyExe()), exe(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    ~RapidkeyProgram() {
-        process_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::filesystem::path exe() const { return folder_ / "Rapidkey.exe"; }
-    std::wstring ini() const { return (folder_ / "Rapidkey.ini").wstring(); }
-
-    HWND Start() {
-        process_ = std::make_unique<ChildProcess>(exe().wstring(), L"");
-        bar_ = process_->WaitForWindow(L"Q17RapidkeyBar");
-        return bar_;
-    }
-    ChildProcess& process() { return *process_; }
-    HWND bar() const { return bar_; }
-    HWND Control(int id) const { return GetDlgItem(bar_, id); }
-    void Command(int id) const {
-        PostMessageW(bar_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(Control(id)));
-    }
-    void SetTime(const wchar_t* text) const {
-        SendMessageW(Control(IdTime), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
-    }
-    void SetRapidMode(bool on) const {
-        SendMessageW(Control(IdRapidMode), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-        Command(IdRapidMode);
-    }
-    HWND Window(const wchar_t* className) const { return TopWindowOf(process_->pid(), className); }
-
-    // Opens the capture dialog and waits until it is in front.
-    HWND OpenCapture() const {
-        Command(IdKeySettings);
-        HWND dialog = nullptr;
-        WaitUntil([&] {
-            dialog = Window(L"Q17RapidkeyKeyCapture");
-            HWND list = Window(L"Q17RapidkeyKeySetList");
-            return dialog != nullptr && GetForegroundWindow() == dialog && list != nullptr &&
-                   IsWindowVisible(list);
-        });
-        return dialog;
-    }
-
-    // Confirms the dialog with OK and waits until it is gone.
-    void ConfirmCapture(HWND dialog) const {
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IdOk, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IdOk)));
-        WaitUntil([&] { return !IsWindow(dialog) && IsWindowEnabled(bar_); });
-    }
-
-    // Captures the keys (vk, extended) by pressing them and confirms.
-    void CaptureKeys(std::initializer_list<std::pair<WORD, bool>> keys) const {
-        HWND dialog = OpenCapture();
-        ASSERT_NE(dialog, nullptr);
-        for (auto [vk, extended] : keys) {
-            PressKey(vk, extended);
-        }
-        std::wstring count = std::to_wstring(keys.size()) + L"個";
-        ASSERT_TRUE(WaitUntil([&] { return TextOf(GetDlgItem(dialog, IdKeyCount)) == count; }));
-        ConfirmCapture(dialog);
-        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(Control(IdSendKeys)) != FALSE; }));
-    }
-
-  private:
-    std::filesystem::path folder_;
-    std::unique_ptr<ChildProcess> process_;
-    HWND bar_ = nullptr;
-};
-
 std::size_t CountOf(const std::vector<KeyMessage>& keys, std::uint32_t message,
                     std::uint32_t flags) {
     std::size_t count = 0;
@@ -156,7 +50,7 @@ struct RapidkeyE2eTest : ::testing::Test {
 };
 
 TEST_F(RapidkeyE2eTest, ACapturedTwoKeySetHeldFor1000Ms) {
-    rapidkey.CaptureKeys({{VK_CONTROL, true}, {'Z', false}});
+    ASSERT_TRUE(rapidkey.CaptureKeys({{VK_CONTROL, true}, {'Z', false}}));
     rapidkey.SetTime(L"1000");
     rapidkey.Command(IdSendKeys);
     std::vector<KeyMessage> keys;
@@ -191,7 +85,7 @@ TEST_F(RapidkeyE2eTest, ACapturedTwoKeySetHeldFor1000Ms) {
 }
 
 TEST_F(RapidkeyE2eTest, RapidFireAt400PressesFor300MsEvery350MsUntilStopped) {
-    rapidkey.CaptureKeys({{'A', false}});
+    ASSERT_TRUE(rapidkey.CaptureKeys({{'A', false}}));
     rapidkey.SetRapidMode(true);
     rapidkey.SetTime(L"400");
     rapidkey.Command(IdSendKeys);
@@ -225,7 +119,7 @@ TEST_F(RapidkeyE2eTest, RapidFireAt400PressesFor300MsEvery350MsUntilStopped) {
 }
 
 TEST_F(RapidkeyE2eTest, QuittingDuringAHoldReleasesTheKeys) {
-    rapidkey.CaptureKeys({{'A', false}, {VK_RIGHT, true}});
+    ASSERT_TRUE(rapidkey.CaptureKeys({{'A', false}, {VK_RIGHT, true}}));
     rapidkey.SetTime(L"5000");
     rapidkey.Command(IdSendKeys);
     ASSERT_EQ(host.WaitForKeys(2).size(), 2u);
@@ -329,7 +223,7 @@ TEST_F(RapidkeyE2eTest, FullScreenSwitchesTheDisplayAndPlacesBarAndBackdrop) {
 }
 
 TEST_F(RapidkeyE2eTest, StoredSetsAreWrittenOnCloseAndACloseRequestKeepsTheOldFile) {
-    rapidkey.CaptureKeys({{'A', false}, {'B', false}, {VK_CONTROL, true}});
+    ASSERT_TRUE(rapidkey.CaptureKeys({{'A', false}, {'B', false}, {VK_CONTROL, true}}));
     rapidkey.SetRapidMode(true);
     rapidkey.SetTime(L"300");
     HWND dialog = rapidkey.OpenCapture();

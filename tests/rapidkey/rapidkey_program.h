@@ -1,0 +1,132 @@
+// Rapidkey.exe as a child process of a test or benchmark, copied into a
+// folder of its own so that the settings file beside it is private, with
+// the bar's buttons worked through posted commands.
+#pragma once
+
+#include "rapidkey/key_capture_form.h"
+#include "rapidkey/main_form.h"
+#include "tests/rapidkey/rapidkey_fixture.h"
+#include "tests/support/built_files.h"
+#include "tests/support/child_process.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace q17::rapidkey::test {
+
+using q17::test::ChildProcess;
+using q17::test::WaitUntil;
+
+struct WindowSearch {
+    DWORD pid;
+    const wchar_t* className;
+    HWND found;
+};
+
+inline BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<WindowSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (owner == search->pid && std::wstring(name) == search->className) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The process's top-level window of that class.
+inline HWND TopWindowOf(DWORD pid, const wchar_t* className) {
+    WindowSearch search{pid, className, nullptr};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Rapidkey.exe copied into a folder of its own, so that its settings file
+// beside it belongs to this test.
+class RapidkeyProgram {
+  public:
+    RapidkeyProgram() {
+        static int serial = 0;
+        folder_ = std::filesystem::current_path() /
+                  ("rapidkey-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
+                   std::to_string(++serial));
+        std::filesystem::create_directories(folder_);
+        std::filesystem::copy_file(std::filesystem::path(q17::test::RapidkeyExe()), exe(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    ~RapidkeyProgram() {
+        process_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::filesystem::path exe() const { return folder_ / "Rapidkey.exe"; }
+    std::wstring ini() const { return (folder_ / "Rapidkey.ini").wstring(); }
+
+    HWND Start() {
+        process_ = std::make_unique<ChildProcess>(exe().wstring(), L"");
+        bar_ = process_->WaitForWindow(L"Q17RapidkeyBar");
+        return bar_;
+    }
+    ChildProcess& process() { return *process_; }
+    HWND bar() const { return bar_; }
+    HWND Control(int id) const { return GetDlgItem(bar_, id); }
+    void Command(int id) const {
+        PostMessageW(bar_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(Control(id)));
+    }
+    void SetTime(const wchar_t* text) const {
+        SendMessageW(Control(IdTime), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    }
+    void SetRapidMode(bool on) const {
+        SendMessageW(Control(IdRapidMode), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+        Command(IdRapidMode);
+    }
+    HWND Window(const wchar_t* className) const { return TopWindowOf(process_->pid(), className); }
+
+    // Opens the capture dialog and waits until it is in front.
+    HWND OpenCapture() const {
+        Command(IdKeySettings);
+        HWND dialog = nullptr;
+        WaitUntil([&] {
+            dialog = Window(L"Q17RapidkeyKeyCapture");
+            HWND list = Window(L"Q17RapidkeyKeySetList");
+            return dialog != nullptr && GetForegroundWindow() == dialog && list != nullptr &&
+                   IsWindowVisible(list);
+        });
+        return dialog;
+    }
+
+    // Confirms the dialog with OK and waits until it is gone.
+    void ConfirmCapture(HWND dialog) const {
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IdOk, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IdOk)));
+        WaitUntil([&] { return !IsWindow(dialog) && IsWindowEnabled(bar_); });
+    }
+
+    // Captures the keys (vk, extended) by pressing them and confirms.
+    // False when the dialog did not come or did not count the keys.
+    bool CaptureKeys(std::initializer_list<std::pair<WORD, bool>> keys) const {
+        HWND dialog = OpenCapture();
+        if (dialog == nullptr) {
+            return false;
+        }
+        for (auto [vk, extended] : keys) {
+            PressKey(vk, extended);
+        }
+        std::wstring count = std::to_wstring(keys.size()) + L"個";
+        bool counted = WaitUntil([&] { return TextOf(GetDlgItem(dialog, IdKeyCount)) == count; });
+        ConfirmCapture(dialog);
+        return counted && WaitUntil([&] { return IsWindowEnabled(Control(IdSendKeys)) != FALSE; });
+    }
+
+  private:
+    std::filesystem::path folder_;
+    std::unique_ptr<ChildProcess> process_;
+    HWND bar_ = nullptr;
+};
+
+} // namespace q17::rapidkey::test

@@ -70,6 +70,9 @@ bool TfrmMain::Create() {
     pnlTitlebar_.Create(hwnd());
     popupMenu_ = CreatePopup();
     SendMessageW(Control(IDC_CBDISPMENU), BM_SETCHECK, BST_CHECKED, 0);
+    // No length limit on either box, for long pasted texts.
+    SendMessageW(Control(IDC_EDT2B), EM_SETLIMITTEXT, 0, 0);
+    SendMessageW(Control(IDC_EDTKANA), EM_SETLIMITTEXT, 0, 0);
     if (!frmBack_.Create([this] { bar_.FormDblClick(); })) {
         return false;
     }
@@ -129,6 +132,7 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         ShowPopupMenu(lParam);
         return 0;
     case WM_DESTROY:
+        closed_ = true;
         PostQuitMessage(0);
         return 0;
     default:
@@ -270,6 +274,9 @@ bool TfrmMain::MenuBoxTicked() {
 
 void TfrmMain::TickMenuBox() {
     SendMessageW(Control(IDC_CBDISPMENU), BM_SETCHECK, BST_CHECKED, 0);
+    // No length limit on either box, for long pasted texts.
+    SendMessageW(Control(IDC_EDT2B), EM_SETLIMITTEXT, 0, 0);
+    SendMessageW(Control(IDC_EDTKANA), EM_SETLIMITTEXT, 0, 0);
 }
 
 void TfrmMain::ShowBar(bool visible) {

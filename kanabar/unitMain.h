@@ -43,6 +43,7 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     // BarThread
     void PumpMessages() override;
     void Sleep(int milliseconds) override;
+    bool Closed() override { return closed_; }
 
   private:
     // The drag strip at the bar's left edge.
@@ -74,6 +75,7 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     TitleStrip pnlTitlebar_;
     HMENU popupMenu_ = nullptr;
     Pacer pacer_;
+    bool closed_ = false;
 };
 
 } // namespace q17::kanabar

@@ -261,5 +261,26 @@ TEST(KanabarLongText, LongPasteConvertsAndIsSentWholeWhileTheBarAnswers) {
     ExpectKeySequence(rows, KeysBeforeFence(host));
 }
 
+TEST(KanabarLongText, ExitDuringASendEndsTheProgramAndDropsTheRest) {
+    const std::string ini = "[Env]\r\nTiming=10\r\n";
+    StandinEmulator host(L"Q17", {}, kDockHost);
+    KanabarUnderTest bar(&ini);
+    ASSERT_TRUE(host.ready());
+    ASSERT_TRUE(bar.ready());
+    bar.SetText(IDC_EDTKANA, std::wstring(2000, L'ｶ')); // 40 s of keys
+    bar.Click(IDC_BTNSEND);
+    host.WaitForKeys(4);
+    bar.Click(IDC_BTNEXIT);
+    ASSERT_TRUE(bar.process().WaitForExit().has_value());
+
+    std::vector<KeyMessage> keys = KeysBeforeFence(host);
+    ASSERT_LT(keys.size(), 4000u);
+    ASSERT_EQ(keys.size() % 2, 0u); // the last key went up
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i].wParam, static_cast<uint32_t>('T')) << i; // no Return
+        EXPECT_EQ(keys[i].message, i % 2 == 0 ? WM_KEYDOWN : WM_KEYUP) << i;
+    }
+}
+
 } // namespace
 } // namespace q17::test

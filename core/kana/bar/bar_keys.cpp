@@ -55,7 +55,7 @@ void Bar::SendAKey(WindowId window, std::uint8_t code, bool shift) {
 }
 
 void Bar::SendText(WindowId window, std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size() && !ports_.thread.Closed(); ++i) {
         kana::KeyStroke key = kana::HalfWidthToKey(text.substr(i, 1));
         SendAKey(window, key.code, key.shift);
     }
@@ -81,6 +81,9 @@ void Bar::btnSendClick() {
     ports_.host.SetForeground(host);
     ports_.thread.PumpMessages();
     SendText(host, ports_.view.KanaText());
+    if (ports_.thread.Closed()) {
+        return;
+    }
     SendAKey(host, kana::vk::Return, false);
     ports_.view.BringToFront();
     ports_.view.SetInputText("");

@@ -110,6 +110,14 @@ TEST_F(BarKeys, MissingHostShowsTheMessageOnceAndChangesNothing) {
     ExpectLog({kFind, "failure box"}, fake.log);
 }
 
+TEST_F(BarKeys, ClosingTheBarDuringASendDropsTheRest) {
+    fake.kana = "\xA7\xB1\xB1"; // ｧｱｱ
+    int pumps = 0;
+    fake.onPump = [&] { fake.closed = ++pumps == 3; }; // closed during ｧ's key-up
+    bar.btnSendClick();
+    ExpectLog(Lines({{kFind, "foreground host", "pump"}, KeyPress('3', true)}), fake.log);
+}
+
 TEST_F(BarKeys, FunctionKeyGoesThroughSendACode) {
     bar.edt2bKeyDown(0x76, {}); // F7: Shift+F2
     ExpectLog(Lines({{kFind, "foreground host", "pump"},

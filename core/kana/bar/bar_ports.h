@@ -40,6 +40,9 @@ class BarThread {
     // Runs the bar's own waiting messages and returns when its queue is empty.
     virtual void PumpMessages() = 0;
     virtual void Sleep(int milliseconds) = 0;
+    // True once the bar has closed while its events were being pumped: the
+    // program is ending, and the rest of a transmission is dropped.
+    virtual bool Closed() = 0;
 };
 
 // Controls and menu items that change with the screen mode.

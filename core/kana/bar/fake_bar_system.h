@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ class FakeBarSystem : public HostWindows,
     std::string input, kana;
     bool menuBoxTicked = true, backdropVisible = false, barVisible = true;
     Bar* bar = nullptr; // receives edt2bChange when edt2b is set
+    bool closed = false;
+    std::function<void()> onPump; // what the user does while events are pumped
     std::vector<std::string> log;
 
     BarPorts Ports() { return BarPorts{*this, *this, *this, *this, *this}; }
@@ -76,7 +79,13 @@ class FakeBarSystem : public HostWindows,
                       std::to_string(width) + "x" + std::to_string(height));
     }
 
-    void PumpMessages() override { log.push_back("pump"); }
+    void PumpMessages() override {
+        log.push_back("pump");
+        if (onPump) {
+            onPump();
+        }
+    }
+    bool Closed() override { return closed; }
     void Sleep(int milliseconds) override {
         log.push_back("sleep " + std::to_string(milliseconds));
     }

@@ -1,0 +1,137 @@
+// Drives a running Rapidkey.exe for the demo, one command per run:
+//   open-capture            opens the capture dialog and waits until it is in front
+//   press VK...             presses keys (hex virtual-key codes; "+" after one: extended)
+//   order on|off            ticks the capture dialog's order box
+//   store NAME              stores the current set in the list window as NAME
+//   ok                      confirms the capture dialog
+//   time TEXT               sets the time box
+//   rapid on|off            switches rapid mode
+//   click send|speed|screen|quit
+//   wait-idle               waits until the send button is enabled again
+#include "rapidkey/key_capture_form.h"
+#include "rapidkey/key_set_list_form.h"
+#include "rapidkey/main_form.h"
+#include "tests/rapidkey/rapidkey_fixture.h"
+#include "tests/support/wait.h"
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+using namespace q17::rapidkey;
+using q17::test::WaitUntil;
+
+HWND Bar() {
+    return FindWindowW(L"Q17RapidkeyBar", nullptr);
+}
+
+HWND Dialog() {
+    return FindWindowW(L"Q17RapidkeyKeyCapture", nullptr);
+}
+
+void Command(HWND window, int id) {
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+}
+
+bool OpenCapture() {
+    Command(Bar(), IdKeySettings);
+    return WaitUntil([] {
+        HWND list = FindWindowW(L"Q17RapidkeyKeySetList", nullptr);
+        return Dialog() != nullptr && GetForegroundWindow() == Dialog() && list != nullptr &&
+               IsWindowVisible(list);
+    });
+}
+
+bool Press(int argc, wchar_t** argv) {
+    for (int i = 2; i < argc; ++i) {
+        std::wstring key = argv[i];
+        bool extended = !key.empty() && key.back() == L'+';
+        test::PressKey(static_cast<WORD>(std::wcstoul(key.c_str(), nullptr, 16)), extended);
+    }
+    WaitUntil([] { return false; }, 200);
+    return true;
+}
+
+bool Store(const wchar_t* name) {
+    HWND list = FindWindowW(L"Q17RapidkeyKeySetList", nullptr);
+    Command(list, IdStoreItem);
+    HWND edit = GetDlgItem(list, IdItemName);
+    if (!WaitUntil([&] { return IsWindowVisible(edit) != FALSE; })) {
+        return false;
+    }
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
+    PostMessageW(edit, WM_CHAR, VK_RETURN, 1);
+    return WaitUntil([&] { return !IsWindowVisible(edit); });
+}
+
+bool Click(const std::wstring& what) {
+    int id = what == L"send"     ? IdSendKeys
+             : what == L"speed"  ? IdSpeed
+             : what == L"screen" ? IdScreenMode
+             : what == L"quit"   ? IdQuit
+                                 : 0;
+    if (id == 0) {
+        return false;
+    }
+    Command(Bar(), id);
+    return true;
+}
+
+bool Run(int argc, wchar_t** argv) {
+    std::wstring command = argv[1];
+    std::wstring argument = argc > 2 ? argv[2] : L"";
+    if (command == L"open-capture") {
+        return OpenCapture();
+    }
+    if (command == L"press") {
+        return Press(argc, argv);
+    }
+    if (command == L"order") {
+        SendMessageW(GetDlgItem(Dialog(), IdOrder), BM_SETCHECK,
+                     argument == L"on" ? BST_CHECKED : BST_UNCHECKED, 0);
+        return true;
+    }
+    if (command == L"store") {
+        return Store(argument.c_str());
+    }
+    if (command == L"ok") {
+        HWND dialog = Dialog();
+        Command(dialog, IdOk);
+        return WaitUntil([&] { return !IsWindow(dialog); });
+    }
+    if (command == L"time") {
+        SendMessageW(GetDlgItem(Bar(), IdTime), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(argument.c_str()));
+        return true;
+    }
+    if (command == L"rapid") {
+        SendMessageW(GetDlgItem(Bar(), IdRapidMode), BM_SETCHECK,
+                     argument == L"on" ? BST_CHECKED : BST_UNCHECKED, 0);
+        Command(Bar(), IdRapidMode);
+        return true;
+    }
+    if (command == L"click") {
+        return Click(argument);
+    }
+    if (command == L"wait-idle") {
+        return WaitUntil([] { return IsWindowEnabled(GetDlgItem(Bar(), IdSendKeys)) != FALSE; });
+    }
+    return false;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2 || Bar() == nullptr) {
+        std::fprintf(stderr, "rapidkey_poke: no command, or Rapidkey is not running\n");
+        return 2;
+    }
+    bool done = Run(argc, argv);
+    if (!done) {
+        std::fprintf(stderr, "rapidkey_poke: %ls failed\n", argv[1]);
+    }
+    return done ? 0 : 1;
+}

@@ -1,0 +1,92 @@
+// Prints how long the stand-in takes to log what reaches it: a key posted
+// from another process, and a Scroll Lock state set through attached input
+// (its poll). Run by scripts/bench-standin; prints figures, asserts nothing.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "tests/support/standin_emulator.h"
+
+namespace {
+
+using q17::test::LogEvent;
+using q17::test::MicrosecondNow;
+using q17::test::StandinEmulator;
+
+void Report(const char* what, std::vector<int64_t> usec) {
+    if (usec.empty()) {
+        std::printf("%-34s no samples\n", what);
+        return;
+    }
+    std::sort(usec.begin(), usec.end());
+    auto at = [&](double q) { return usec[static_cast<size_t>(q * (usec.size() - 1))]; };
+    std::printf("%-34s n=%zu median=%lld us p90=%lld us p99=%lld us max=%lld us\n", what,
+                usec.size(), static_cast<long long>(at(0.5)), static_cast<long long>(at(0.9)),
+                static_cast<long long>(at(0.99)), static_cast<long long>(usec.back()));
+}
+
+std::vector<int64_t> KeyLatencies(const StandinEmulator& standin, int count) {
+    std::vector<int64_t> posted;
+    for (int i = 0; i < count; ++i) {
+        posted.push_back(MicrosecondNow());
+        PostMessageW(standin.hwnd(), WM_KEYDOWN, 'A' + i % 26, 1);
+        Sleep(1);
+    }
+    std::vector<q17::test::KeyMessage> keys = standin.WaitForKeys(count);
+    std::vector<int64_t> latency;
+    for (size_t i = 0; i < keys.size() && i < posted.size(); ++i) {
+        latency.push_back(keys[i].usec - posted[i]);
+    }
+    return latency;
+}
+
+void SetScroll(bool on) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SCROLL] = on ? 1 : 0;
+    SetKeyboardState(keys);
+}
+
+std::vector<int64_t> PollLatencies(const StandinEmulator& standin, int count) {
+    MSG msg;
+    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    AttachThreadInput(standin.threadId(), GetCurrentThreadId(), TRUE);
+    std::vector<int64_t> latency;
+    for (int i = 0; i < count; ++i) {
+        int64_t set = MicrosecondNow();
+        SetScroll(i % 2 == 0);
+        size_t want = static_cast<size_t>(i) + 1;
+        q17::test::WaitUntil([&] {
+            size_t seen = 0;
+            int64_t last = 0;
+            for (const LogEvent& event : standin.Events()) {
+                if (event.kind == "SCROLL") {
+                    ++seen;
+                    last = event.usec;
+                }
+            }
+            if (seen >= want) {
+                latency.push_back(last - set);
+            }
+            return seen >= want;
+        });
+    }
+    SetScroll(false);
+    AttachThreadInput(standin.threadId(), GetCurrentThreadId(), FALSE);
+    return latency;
+}
+
+} // namespace
+
+int main() {
+    StandinEmulator standin(L"Q17", {L"--noactivate"});
+    if (!standin.ready()) {
+        std::printf("the stand-in did not start\n");
+        return 1;
+    }
+    Report("posted key -> KEY line", KeyLatencies(standin, 500));
+    Report("attached SetKeyboardState -> SCROLL", PollLatencies(standin, 100));
+    return 0;
+}

@@ -128,6 +128,19 @@ TEST(QuillpostBar, WaitFieldReadsSignAndDigitsAndKeepsTenAtLeast) {
     }
 }
 
+TEST(QuillpostBar, WaitFieldIgnoresKeyDownsOtherThanDigitsAndEditingKeys) {
+    QuillpostDriver quillpost;
+    ASSERT_TRUE(quillpost.ready());
+    HWND edit = quillpost.WaitEdit();
+    quillpost.SetText(quillpost.Control(kWaitBoxId), L"250");
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    quillpost.PressKey(edit, VK_DELETE, 0, true); // would delete the "2"
+    EXPECT_EQ(quillpost.Text(quillpost.Control(kWaitBoxId)), L"250");
+    SendMessageW(edit, EM_SETSEL, 3, 3);
+    quillpost.PressKey(edit, VK_BACK, L'\b'); // editing keys still work
+    EXPECT_EQ(quillpost.Text(quillpost.Control(kWaitBoxId)), L"25");
+}
+
 TEST(QuillpostBar, ReturnInTheWaitFieldMovesTheFocusOnAndAppliesTheWait) {
     QuillpostDriver quillpost;
     ASSERT_TRUE(quillpost.ready());

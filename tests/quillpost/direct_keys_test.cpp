@@ -48,6 +48,14 @@ TEST(QuillpostDirectKeys, GoToTheTargetFromAnEmptyFieldWhichStaysEmpty) {
     }
 }
 
+TEST(QuillpostDirectKeys, AFullWidthSpaceTypedIntoTheEmptyFieldGoesAsSpace) {
+    Rig rig;
+    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    rig.quillpost.PressKey(rig.quillpost.TextEdit(), VK_SPACE, L'\x3000');
+    ExpectKeySequence(StrokeRows(VK_SPACE), rig.host.WaitForKeys(2));
+    EXPECT_EQ(rig.quillpost.Text(rig.quillpost.TextEdit()), L"");
+}
+
 TEST(QuillpostDirectKeys, KeypadDigitKeyUpGoesToTheTargetFromAnEmptyField) {
     Rig rig;
     ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());

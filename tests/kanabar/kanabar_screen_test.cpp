@@ -240,6 +240,37 @@ TEST_F(KanabarScreen, TabOrderOfEachMode) {
                                          IDC_BTNBACK2WINDOWS, IDC_BTNEXIT}));
 }
 
+// A real mouse drag of the strip at the bar's left edge moves the bar.
+void MouseInput(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+TEST_F(KanabarScreen, DraggingTheStripMovesTheBar) {
+    POINT strip{8, 27};
+    ClientToScreen(bar.bar(), &strip);
+    SetForegroundWindow(bar.bar());
+    SetCursorPos(strip.x, strip.y);
+    MouseInput(MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            return GetGUIThreadInfo(bar.thread(), &info) && (info.flags & GUI_INMOVESIZE) != 0;
+        },
+        5000)); // the system's move loop has taken the mouse
+    for (int step = 1; step <= 10; ++step) {
+        SetCursorPos(strip.x + 5 * step, strip.y - 3 * step);
+        bar.Sync();
+    }
+    WaitUntil([&] { return bar.BarRect().left == 150; }, 5000);
+    MouseInput(MOUSEEVENTF_LEFTUP);
+    bar.Sync();
+    ExpectRect(bar.BarRect(), 150, 489, 646, 56);
+}
+
 const std::string kPlacementSettings =
     "[Env]\r\nPosLeft=abc\r\nwithMenuPosTop=0x10\r\nwithoutMenuPosTop=-0X1E\r\n";
 

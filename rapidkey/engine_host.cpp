@@ -51,6 +51,12 @@ void WindowEngineHost::Dispatch(FiringEngine& engine, int id) {
     dispatching_ = false;
     if (plan.armed && plan.dueUs == due) { // still running, not armed anew
         plan.dueUs += plan.periodUs;
+        // Expiries missed while the thread was blocked are dropped, not
+        // caught up in a burst.
+        std::int64_t now = NowUs();
+        if (plan.dueUs < now && plan.periodUs > 0) {
+            plan.dueUs += (now - plan.dueUs) / plan.periodUs * plan.periodUs;
+        }
         Schedule(id);
     }
 }

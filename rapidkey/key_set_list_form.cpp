@@ -60,10 +60,14 @@ bool KeySetListForm::Create(HWND owner) {
     itemsModified_ = false;
     ItemList items;
     ReadItemFile(program_.itemFile, program_.optionWait, items);
+    HWND list = control(IdItems);
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list, LB_INITSTORAGE, items.size(), items.size() * 32);
     for (ItemEntry& item : items) {
         std::wstring name = win::FromCp932(item.Name);
         AddLine(name, new ItemEntry(std::move(item)));
     }
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     return true;
 }
 

@@ -289,5 +289,23 @@ TEST_F(ListTest, BadFilesGiveWhatCanBeReadAndAreWrittenBackClean) {
     EXPECT_EQ(items[1].Name.size(), kMaxValueBytes - 1); // no half character at the cut
 }
 
+TEST_F(ListTest, TenThousandSetsAreListedAndWrittenBack) {
+    std::string file = "[Options]\r\nWait=40\r\n\r\n";
+    for (int i = 1; i <= 10000; ++i) {
+        file +=
+            "[S" + std::to_string(i) + "]\r\nName=set " + std::to_string(i) + "\r\nVKey=041\r\n";
+    }
+    OpenWithFile(file);
+    ASSERT_EQ(SendMessageW(Items(), LB_GETCOUNT, 0, 0), 10000);
+    EXPECT_EQ(ListLine(Items(), 9999), L"set 10000");
+    Select(0);
+    Click(IdDeleteItem);
+    CloseCaptureDialog();
+    std::string written = FileBytes(iniPath);
+    EXPECT_NE(written.find("[Item9999]\r\nName=set 10000\r\nVKey=041\r\nMSec=0\r\n"),
+              std::string::npos);
+    EXPECT_EQ(written.find("[Item10000]"), std::string::npos);
+}
+
 } // namespace
 } // namespace q17::rapidkey::test

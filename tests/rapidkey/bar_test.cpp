@@ -82,6 +82,53 @@ TEST_F(BarTest, HasItsEightControlsInPlace) {
     EXPECT_EQ(GetWindowLongPtrW(Bar(), GWL_STYLE) & WS_CAPTION, 0);
 }
 
+TEST_F(BarTest, ButtonsShowTheHandCursor) {
+    HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
+    for (int id : {IdSendKeys, IdRapidMode, IdKeySettings, IdSpeed, IdScreenMode, IdQuit}) {
+        SetCursor(nullptr);
+        EXPECT_TRUE(SendMessageW(Bar(), WM_SETCURSOR, reinterpret_cast<WPARAM>(BarControl(id)),
+                                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)))
+            << id;
+        EXPECT_EQ(GetCursor(), hand) << id;
+    }
+    OpenCaptureDialog();
+    for (HWND button :
+         {dialog->control(IdClear), dialog->control(IdOk), dialog->list()->control(IdStoreItem)}) {
+        SetCursor(nullptr);
+        HWND parent = GetParent(button);
+        EXPECT_TRUE(SendMessageW(parent, WM_SETCURSOR, reinterpret_cast<WPARAM>(button),
+                                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+        EXPECT_EQ(GetCursor(), hand);
+    }
+    CloseCaptureDialog();
+}
+
+TEST_F(BarTest, TheTimeBoxIsWhiteOnlyWhileItHasTheFocus) {
+    HDC dc = GetDC(bar->timeEdit());
+    auto brush = [&] {
+        return reinterpret_cast<HBRUSH>(SendMessageW(Bar(), WM_CTLCOLOREDIT,
+                                                     reinterpret_cast<WPARAM>(dc),
+                                                     reinterpret_cast<LPARAM>(bar->timeEdit())));
+    };
+    SetFocus(BarControl(IdQuit));
+    EXPECT_EQ(brush(), GetSysColorBrush(COLOR_BTNFACE));
+    SetFocus(bar->timeEdit());
+    EXPECT_EQ(brush(), GetSysColorBrush(COLOR_WINDOW));
+    SetFocus(BarControl(IdQuit));
+    EXPECT_EQ(brush(), GetSysColorBrush(COLOR_BTNFACE));
+    ReleaseDC(bar->timeEdit(), dc);
+}
+
+TEST_F(BarTest, ADoubleClickDocksTheBarAgain) {
+    SetWindowPos(Bar(), nullptr, 5, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SendMessageW(Bar(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+    RECT hostRect{}, barRect{};
+    GetWindowRect(host->hwnd(), &hostRect);
+    GetWindowRect(Bar(), &barRect);
+    EXPECT_EQ(barRect.left, hostRect.left);
+    EXPECT_EQ(barRect.top, hostRect.bottom);
+}
+
 TEST_F(BarTest, DocksRightUnderTheHost) {
     RECT hostRect{}, barRect{};
     GetWindowRect(host->hwnd(), &hostRect);

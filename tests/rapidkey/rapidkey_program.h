@@ -69,6 +69,10 @@ class RapidkeyProgram {
     HWND Start() {
         process_ = std::make_unique<ChildProcess>(exe().wstring(), L"");
         bar_ = process_->WaitForWindow(L"Q17RapidkeyBar");
+        // The bar is shown once its controls exist and it has docked.
+        if (bar_ != nullptr && !WaitUntil([&] { return IsWindowVisible(bar_) != FALSE; })) {
+            bar_ = nullptr;
+        }
         return bar_;
     }
     ChildProcess& process() { return *process_; }

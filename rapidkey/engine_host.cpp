@@ -5,6 +5,10 @@
 
 namespace q17::rapidkey {
 
+namespace {
+constexpr std::int64_t kMaxSpinUs = 2000;
+}
+
 void WindowEngineHost::PostKey(std::uint32_t message, std::uint8_t virtualKey,
                                std::uint32_t lParam) {
     PostMessageW(host_, message, virtualKey, static_cast<LPARAM>(lParam));
@@ -45,6 +49,11 @@ void WindowEngineHost::Dispatch(FiringEngine& engine, int id) {
         return;
     }
     std::int64_t due = plan.dueUs;
+    // Timers are asked for a little early (below); the rest of the wait, at
+    // most a millisecond or two, is spent here to meet the due moment.
+    for (std::int64_t now = NowUs(); now < due && due - now <= kMaxSpinUs; now = NowUs()) {
+        YieldProcessor();
+    }
     dispatching_ = true;
     idealNowUs_ = due;
     engine.OnTimer(id);
@@ -63,7 +72,7 @@ void WindowEngineHost::Dispatch(FiringEngine& engine, int id) {
 
 void WindowEngineHost::Schedule(int id) {
     const Plan& plan = plans_[static_cast<std::size_t>(id)];
-    std::int64_t waitMs = (plan.dueUs - NowUs() + 500) / 1000;
+    std::int64_t waitMs = (plan.dueUs - NowUs()) / 1000; // rounded down: never late
     ::SetTimer(bar_, static_cast<UINT_PTR>(id),
                static_cast<UINT>(std::max<std::int64_t>(waitMs, 1)), nullptr);
 }

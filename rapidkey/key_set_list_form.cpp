@@ -161,7 +161,9 @@ void KeySetListForm::WriteIfModified() {
     ItemList items;
     int count = static_cast<int>(SendMessageW(control(IdItems), LB_GETCOUNT, 0, 0));
     for (int line = 0; line < count; ++line) {
-        items.push_back(*Entry(line));
+        if (const ItemEntry* entry = Entry(line)) { // lines added from outside have none
+            items.push_back(*entry);
+        }
     }
     std::string failure = WriteItemFile(program_.itemFile, program_.optionWait, items);
     if (!failure.empty()) {
@@ -206,7 +208,7 @@ void KeySetListForm::AddLine(const std::wstring& text, ItemEntry* entry) {
 
 void KeySetListForm::ApplyItem() {
     int line = Selected();
-    if (line < 0) {
+    if (line < 0 || Entry(line) == nullptr) {
         return;
     }
     const TItem& item = Entry(line)->Item;
@@ -326,7 +328,9 @@ void KeySetListForm::EndRename(bool commit) {
                      reinterpret_cast<LPARAM>(name.c_str()));
         SendMessageW(list, LB_SETITEMDATA, static_cast<WPARAM>(line),
                      reinterpret_cast<LPARAM>(entry));
-        entry->Name = win::ToCp932(name);
+        if (entry != nullptr) {
+            entry->Name = win::ToCp932(name);
+        }
     }
     SetWindowPos(edit, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(edit, SW_HIDE);

@@ -289,6 +289,21 @@ TEST_F(ListTest, BadFilesGiveWhatCanBeReadAndAreWrittenBackClean) {
     EXPECT_EQ(items[1].Name.size(), kMaxValueBytes - 1); // no half character at the cut
 }
 
+TEST_F(ListTest, ALineAddedFromOutsideIsHarmless) {
+    OpenWithFile(kThreeSets);
+    SendMessageW(Items(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"foreign"));
+    Select(3);
+    Click(IdApplyItem);
+    Click(IdItemUp);
+    SendMessageW(Items(), WM_KEYDOWN, VK_F2, 0);
+    SetWindowTextW(NameEdit(), L"renamed");
+    SendMessageW(NameEdit(), WM_CHAR, VK_RETURN, 1);
+    CloseCaptureDialog();
+    ItemList items = FileItems();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[2].Name, "three");
+}
+
 TEST_F(ListTest, TenThousandSetsAreListedAndWrittenBack) {
     std::string file = "[Options]\r\nWait=40\r\n\r\n";
     for (int i = 1; i <= 10000; ++i) {

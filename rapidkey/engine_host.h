@@ -1,17 +1,15 @@
 // The firing engine's platform: key messages posted to the host window,
 // Sleep, the bar's window timers and 1 ms timer resolution while busy.
-// Timers keep to their ideal timeline: a timer armed or running on at an
-// expiry is planned from the moment that expiry was due (plus the pauses
-// asked for), not from when it came, so that lateness never adds up over a
-// long rapid fire.
+// Timers keep to their ideal timeline (TimerPlan), so that lateness never
+// adds up over a long rapid fire.
 #pragma once
 
 #include "core/rapidkey/firing_engine.h"
+#include "core/rapidkey/timer_plan.h"
 #include "win/scoped.h"
 
 #include <windows.h>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,11 +35,6 @@ class WindowEngineHost : public EngineHost {
     void Dispatch(FiringEngine& engine, int id);
 
   private:
-    struct Plan {
-        bool armed = false;
-        std::int64_t periodUs = 0;
-        std::int64_t dueUs = 0; // ideal moment of the next expiry
-    };
     void Schedule(int id);
     static std::int64_t NowUs();
 
@@ -49,11 +42,7 @@ class WindowEngineHost : public EngineHost {
     const HWND& host_;
     std::function<void()> pressEnded_;
     std::optional<win::TimerResolution1ms> resolution_;
-    std::array<Plan, 4> plans_{};
-    // While an expiry is dispatched: the moment it was due, plus the pauses
-    // the engine has asked for since. Timers armed then are planned from it.
-    bool dispatching_ = false;
-    std::int64_t idealNowUs_ = 0;
+    TimerPlan plan_;
 };
 
 } // namespace q17::rapidkey

@@ -6,9 +6,11 @@
 
 #include "core/dacport/capture_slot.h"
 #include "core/dacport/settings.h"
-#include "core/dacport/stereo_frame.h"
+#include "core/audio/stereo_frame.h"
 
 namespace q17::dacport {
+
+using audio::StereoFrame;
 
 inline constexpr uint32_t kDataPort = 0x10;
 inline constexpr uint32_t kStrobePort = 0x40;

@@ -4,11 +4,13 @@
 
 #include "core/drivesound/file_reader.h"
 #include "core/drivesound/sound_slot.h"
-#include "core/drivesound/stereo_frame.h"
+#include "core/audio/stereo_frame.h"
 
 #include <cstdint>
 
 namespace q17::drivesound {
+
+using audio::StereoFrame;
 
 // What the drive sounds ask of the host while the drive status changes.
 class HostLink {

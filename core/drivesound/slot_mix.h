@@ -2,9 +2,11 @@
 #pragma once
 
 #include "core/drivesound/sound_slot.h"
-#include "core/drivesound/stereo_frame.h"
+#include "core/audio/stereo_frame.h"
 
 namespace q17::drivesound {
+
+using audio::StereoFrame;
 
 // For each slot whose playing bit is set in the mask, from the first frame
 // on, while frames remain and the slot has not reached its end: adds the

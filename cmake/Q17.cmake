@@ -47,9 +47,9 @@ function(q17_test name)
 endfunction()
 
 # q17_core_test(NAME ...): a unit test of the portable core, same arguments
-# as q17_test; built and run natively only.
+# as q17_test; built and run natively only (not in the fuzz build).
 function(q17_core_test name)
-  if(NOT WIN32)
+  if(NOT WIN32 AND NOT Q17_FUZZ)
     q17_test(${name} ${ARGN})
   endif()
 endfunction()
@@ -68,9 +68,9 @@ function(q17_fuzz_target name)
 endfunction()
 
 # q17_benchmark(NAME SOURCES... LIBS...): a Google Benchmark executable
-# (native only; skipped when the library is missing).
+# (native only, not in the fuzz build; skipped when the library is missing).
 function(q17_benchmark name)
-  if(WIN32 OR NOT benchmark_FOUND)
+  if(WIN32 OR Q17_FUZZ OR NOT benchmark_FOUND)
     return()
   endif()
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})

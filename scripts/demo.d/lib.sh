@@ -103,3 +103,5 @@ demo_stop_all() {
 }
 
 trap demo_stop_all EXIT
+# A part ended from outside (scripts/demo's time limit) still stops its programs.
+trap 'exit 143' TERM

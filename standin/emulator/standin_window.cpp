@@ -283,9 +283,9 @@ StandinThread::StandinThread(const StandinOptions& options) {
     std::future<HWND> window = created.get_future();
     thread_ = std::thread([&options, &created, this] {
         threadId_ = GetCurrentThreadId();
-        StandinWindow standin(options);
-        created.set_value(standin.hwnd());
-        RunMessageLoop(standin);
+        window_ = std::make_unique<StandinWindow>(options);
+        created.set_value(window_->hwnd());
+        RunMessageLoop(*window_);
     });
     hwnd_ = window.get();
 }
@@ -293,6 +293,9 @@ StandinThread::StandinThread(const StandinOptions& options) {
 StandinThread::~StandinThread() {
     PostMessageW(hwnd_, WM_CLOSE, 0, 0);
     thread_.join();
+    // The window went with its thread; what the object still holds are
+    // handles that no longer exist.
+    window_.reset();
 }
 
 } // namespace q17::standin

@@ -62,7 +62,8 @@ class StandinWindow : public win::Window {
 
 // The stand-in window on a thread of its own, for in-process tests: the
 // window exists when the constructor returns; the destructor closes it and
-// waits for the thread.
+// waits for the thread, which ends with the window still up: Wine then
+// removes it at once, where DestroyWindow would block for about two seconds.
 class StandinThread {
   public:
     explicit StandinThread(const StandinOptions& options);
@@ -74,6 +75,7 @@ class StandinThread {
     DWORD threadId() const { return threadId_; }
 
   private:
+    std::unique_ptr<StandinWindow> window_; // used on the thread only
     HWND hwnd_ = nullptr;
     DWORD threadId_ = 0;
     std::thread thread_;

@@ -48,8 +48,10 @@ std::vector<std::string> KindsAndValues(const std::wstring& log, const std::stri
 
 TEST(StandinMenus, Q17ItemElevenOpensTheSettingsWindow) {
     std::wstring log = UniqueLogPath(L"menu");
+    HWND window = nullptr;
     {
         standin::StandinThread host(OptionsFor(standin::EmulatorKind::Q17, log));
+        window = host.hwnd();
         HMENU first = GetSubMenu(GetMenu(host.hwnd()), 0);
         ASSERT_NE(first, nullptr);
         EXPECT_GE(GetMenuItemCount(first), 12);
@@ -68,6 +70,7 @@ TEST(StandinMenus, Q17ItemElevenOpensTheSettingsWindow) {
         SendMessageW(parts.ok, BM_CLICK, 0, 0);
         EXPECT_FALSE(IsWindow(settings));
     }
+    EXPECT_FALSE(IsWindow(window)) << "the window outlived its thread";
     EXPECT_EQ(KindsAndValues(log, "NOWAIT"), std::vector<std::string>{"1"});
     DeleteFileW(log.c_str());
 }

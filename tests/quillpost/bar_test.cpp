@@ -14,8 +14,8 @@ using quillpost::kSpeedButtonId;
 using quillpost::kTargetBoxId;
 using quillpost::kWaitBoxId;
 
-int Selected(HWND combo) {
-    return static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
+int Selected(const QuillpostDriver& quillpost, int id) {
+    return static_cast<int>(quillpost.Send(quillpost.Control(id), CB_GETCURSEL));
 }
 
 bool Enabled(const QuillpostDriver& quillpost, int id) {
@@ -29,7 +29,7 @@ TEST(QuillpostBar, WithoutEmulatorStartsCentredOnQ17AndReturnKeepsTheText) {
     int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
     EXPECT_NEAR((bar.left + bar.right) / 2, screenWidth / 2, 1);
     EXPECT_NEAR((bar.top + bar.bottom) / 2, screenHeight / 2, 1);
-    EXPECT_EQ(Selected(quillpost.Control(kTargetBoxId)), 0);
+    EXPECT_EQ(Selected(quillpost, kTargetBoxId), 0);
     EXPECT_EQ(quillpost.Text(quillpost.bar()), L"Quillscribe");
     quillpost.TypeLine(L"かな");
     EXPECT_EQ(quillpost.Text(quillpost.TextEdit()), L"かな");
@@ -40,7 +40,7 @@ TEST(QuillpostBar, PicksNp2AloneAndDocksRightUnderItWith650Pixels) {
     ASSERT_TRUE(np2.ready());
     QuillpostDriver quillpost;
     ASSERT_TRUE(quillpost.ready());
-    EXPECT_EQ(Selected(quillpost.Control(kTargetBoxId)), 2);
+    EXPECT_EQ(Selected(quillpost, kTargetBoxId), 2);
     RECT bar = quillpost.BarRect();
     EXPECT_EQ(bar.left, 100);
     EXPECT_EQ(bar.top, 80 + 440);
@@ -56,7 +56,7 @@ TEST(QuillpostBar, PrefersQ17ThenP8WThenNp2ThenXmill) {
     ASSERT_TRUE(xmill.ready() && p8w.ready());
     QuillpostDriver quillpost;
     ASSERT_TRUE(quillpost.ready());
-    EXPECT_EQ(Selected(quillpost.Control(kTargetBoxId)), 1);
+    EXPECT_EQ(Selected(quillpost, kTargetBoxId), 1);
     RECT bar = quillpost.BarRect();
     EXPECT_EQ(bar.left, 120);
     EXPECT_EQ(bar.top, 460);
@@ -133,10 +133,10 @@ TEST(QuillpostBar, WaitFieldIgnoresKeyDownsOtherThanDigitsAndEditingKeys) {
     ASSERT_TRUE(quillpost.ready());
     HWND edit = quillpost.WaitEdit();
     quillpost.SetText(quillpost.Control(kWaitBoxId), L"250");
-    SendMessageW(edit, EM_SETSEL, 0, 0);
+    quillpost.Send(edit, EM_SETSEL, 0, 0);
     quillpost.PressKey(edit, VK_DELETE, 0, true); // would delete the "2"
     EXPECT_EQ(quillpost.Text(quillpost.Control(kWaitBoxId)), L"250");
-    SendMessageW(edit, EM_SETSEL, 3, 3);
+    quillpost.Send(edit, EM_SETSEL, 3, 3);
     quillpost.PressKey(edit, VK_BACK, L'\b'); // editing keys still work
     EXPECT_EQ(quillpost.Text(quillpost.Control(kWaitBoxId)), L"25");
 }

@@ -10,14 +10,19 @@
 namespace q17::test {
 namespace {
 
+// A Q17 stand-in and Quillpost docked to it with a wait of 10 ms; ready once
+// the stand-in has handled what the bar's start sent it.
 struct Rig {
     Rig() {
         if (quillpost.ready()) {
             quillpost.SetWait(L"10");
+            caughtUp = StandinCaughtUp(host);
         }
     }
+    bool ready() const { return host.ready() && quillpost.ready() && caughtUp; }
     StandinEmulator host{L"Q17"};
     QuillpostDriver quillpost;
+    bool caughtUp = false;
 };
 
 struct DirectKey {
@@ -36,7 +41,7 @@ const DirectKey kDirectKeys[] = {
 
 TEST(QuillpostDirectKeys, GoToTheTargetFromAnEmptyFieldWhichStaysEmpty) {
     Rig rig;
-    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    ASSERT_TRUE(rig.ready());
     std::vector<KeyRow> expected;
     for (const DirectKey& key : kDirectKeys) {
         SCOPED_TRACE(key.name);
@@ -50,7 +55,7 @@ TEST(QuillpostDirectKeys, GoToTheTargetFromAnEmptyFieldWhichStaysEmpty) {
 
 TEST(QuillpostDirectKeys, AFullWidthSpaceTypedIntoTheEmptyFieldGoesAsSpace) {
     Rig rig;
-    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    ASSERT_TRUE(rig.ready());
     rig.quillpost.PressKey(rig.quillpost.TextEdit(), VK_SPACE, L'\x3000');
     ExpectKeySequence(StrokeRows(VK_SPACE), rig.host.WaitForKeys(2));
     EXPECT_EQ(rig.quillpost.Text(rig.quillpost.TextEdit()), L"");
@@ -58,8 +63,8 @@ TEST(QuillpostDirectKeys, AFullWidthSpaceTypedIntoTheEmptyFieldGoesAsSpace) {
 
 TEST(QuillpostDirectKeys, KeypadDigitKeyUpGoesToTheTargetFromAnEmptyField) {
     Rig rig;
-    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
-    SendMessageW(
+    ASSERT_TRUE(rig.ready());
+    rig.quillpost.Send(
         rig.quillpost.TextEdit(), WM_KEYUP, VK_NUMPAD7,
         static_cast<LPARAM>(MapVirtualKeyW(VK_NUMPAD7, MAPVK_VK_TO_VSC) << 16 | 0xC0000001));
     ExpectKeySequence(StrokeRows(VK_NUMPAD7), rig.host.WaitForKeys(2));
@@ -67,7 +72,7 @@ TEST(QuillpostDirectKeys, KeypadDigitKeyUpGoesToTheTargetFromAnEmptyField) {
 
 TEST(QuillpostDirectKeys, StayInAFieldThatHoldsTextAndUpDownNeverChangeIt) {
     Rig rig;
-    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    ASSERT_TRUE(rig.ready());
     HWND box = rig.quillpost.Control(quillpost::kTextBoxId);
     // A list entry that Up or Down would step to if they reached the box.
     rig.quillpost.TypeLine(L"あ");
@@ -80,7 +85,7 @@ TEST(QuillpostDirectKeys, StayInAFieldThatHoldsTextAndUpDownNeverChangeIt) {
             EXPECT_EQ(rig.quillpost.Text(rig.quillpost.TextEdit()), L"かな");
         }
     }
-    SendMessageW(rig.quillpost.TextEdit(), EM_SETSEL, 2, 2);
+    rig.quillpost.Send(rig.quillpost.TextEdit(), EM_SETSEL, 2, 2);
     rig.quillpost.PressKey(rig.quillpost.TextEdit(), VK_SPACE, L' ');
     EXPECT_EQ(rig.quillpost.Text(rig.quillpost.TextEdit()), L"かな ");
     // Between the first text and this Return nothing else arrived.

@@ -10,17 +10,11 @@ namespace q17::test {
 namespace {
 
 constexpr UINT kIdleTimeoutMs = 30000;
+// A command that no stand-in menu has: logged and otherwise ignored.
+constexpr WORD kProbeCommand = 0x7E57;
 
 uint32_t ScanBits(UINT vk, bool extended) {
     return (MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) << 16) | (extended ? 1u << 24 : 0u);
-}
-
-// Sent, not posted, so that the bar has handled it (and whatever it started,
-// typing included) when this returns.
-LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kIdleTimeoutMs, &result);
-    return static_cast<LRESULT>(result);
 }
 
 } // namespace
@@ -30,12 +24,18 @@ QuillpostDriver::QuillpostDriver() : QuillpostBar(nullptr), process_(QuillpostEx
     // Shown once built, its target picked and docked.
     if (bar != nullptr && WaitUntil([bar] { return IsWindowVisible(bar) != FALSE; })) {
         bar_ = bar;
-        Send(bar_, WM_NULL, 0, 0);
+        Send(bar_, WM_NULL);
     }
 }
 
 QuillpostDriver::~QuillpostDriver() {
     process_.Close();
+}
+
+LRESULT QuillpostBar::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kIdleTimeoutMs, &result);
+    return static_cast<LRESULT>(result);
 }
 
 HWND QuillpostBar::Control(int id) const {
@@ -63,18 +63,16 @@ std::wstring QuillpostBar::Text(HWND window) const {
 }
 
 void QuillpostBar::SetText(HWND window, const std::wstring& text) const {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
-                        kIdleTimeoutMs, &result);
+    Send(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 std::vector<std::wstring> QuillpostBar::SentTexts() const {
     HWND box = Control(quillpost::kTextBoxId);
     std::vector<std::wstring> entries;
-    LRESULT count = SendMessageW(box, CB_GETCOUNT, 0, 0);
+    LRESULT count = Send(box, CB_GETCOUNT);
     for (int i = 0; i < count; ++i) {
         wchar_t text[512] = {};
-        SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        Send(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
         entries.emplace_back(text);
     }
     return entries;
@@ -112,6 +110,14 @@ void QuillpostBar::PickTarget(int index) {
 
 void QuillpostBar::DoubleClickBar() {
     Send(bar_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(2, 2));
+}
+
+bool StandinCaughtUp(const StandinEmulator& host) {
+    PostMessageW(host.hwnd(), WM_COMMAND, kProbeCommand, 0);
+    return host
+        .WaitForEvent("COMMAND",
+                      [](const LogEvent& event) { return event.Number("id") == kProbeCommand; })
+        .has_value();
 }
 
 KeyRow DownRow(UINT vk, uint32_t bits) {

@@ -10,6 +10,7 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/key_sequence.h"
+#include "tests/support/standin_emulator.h"
 
 namespace q17::test {
 
@@ -24,6 +25,11 @@ class QuillpostBar {
     HWND TextEdit() const;
     HWND WaitEdit() const;
     RECT BarRect() const;
+
+    // Sends a message to one of Quillpost's windows and returns once it has
+    // been handled (and whatever it started, typing included), or 0 after a
+    // time limit: a stuck bar fails the test instead of hanging it.
+    LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
     std::wstring Text(HWND window) const;
     void SetText(HWND window, const std::wstring& text) const;
@@ -61,6 +67,12 @@ class QuillpostDriver : public QuillpostBar {
   private:
     ChildProcess process_;
 };
+
+// Whether the stand-in has handled everything queued for its window before
+// this call (a posted probe reaches its log): activations that the bar's
+// start set off are over, so they cannot hold the stand-in's thread while
+// keys are typed.
+bool StandinCaughtUp(const StandinEmulator& host);
 
 // The rows of one key press and release as Quillpost posts them, with the
 // scan code of this process's layout (the same locale as Quillpost's).

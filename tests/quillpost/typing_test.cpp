@@ -17,15 +17,19 @@ constexpr UINT kAlphanumeric = 0xF0, kHiragana = 0xF2;
 // ｶﾅ: T and U of the JIS kana layout.
 const std::vector<KeyRow> kKanaKeys = Rows({StrokeRows('T'), StrokeRows('U')});
 
-// A stand-in of the kind and Quillpost docked to it with a wait of 10 ms.
+// A stand-in of the kind and Quillpost docked to it with a wait of 10 ms;
+// ready once the stand-in has handled what the bar's start sent it.
 struct Rig {
     explicit Rig(const wchar_t* kind) : host(kind) {
         if (quillpost.ready()) {
             quillpost.SetWait(L"10");
+            caughtUp = StandinCaughtUp(host);
         }
     }
+    bool ready() const { return host.ready() && quillpost.ready() && caughtUp; }
     StandinEmulator host;
     QuillpostDriver quillpost;
+    bool caughtUp = false;
 };
 
 std::vector<KeyMessage> TypeAndWait(Rig& rig, const std::wstring& text, std::size_t keys) {
@@ -35,7 +39,7 @@ std::vector<KeyMessage> TypeAndWait(Rig& rig, const std::wstring& text, std::siz
 
 TEST(QuillpostTyping, Q17ReadsScrollLockOnWithEveryKanaKeyAndOffAtTheReturn) {
     Rig rig(L"Q17");
-    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    ASSERT_TRUE(rig.ready());
     std::vector<KeyMessage> keys = TypeAndWait(rig, L"かな", 6);
     ExpectKeySequence(Rows({kKanaKeys, StrokeRows(VK_RETURN)}), keys);
     ASSERT_EQ(keys.size(), 6u);
@@ -50,7 +54,7 @@ TEST(QuillpostTyping, Q17ReadsScrollLockOnWithEveryKanaKeyAndOffAtTheReturn) {
 
 TEST(QuillpostTyping, P8WGetsScrollLockPressedAroundTheTextWhenItWasOff) {
     Rig rig(L"P8W");
-    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    ASSERT_TRUE(rig.ready());
     std::vector<KeyMessage> keys = TypeAndWait(rig, L"かな", 10);
     ExpectKeySequence(
         Rows({StrokeRows(VK_SCROLL), kKanaKeys, StrokeRows(VK_SCROLL), StrokeRows(VK_RETURN)}),
@@ -61,8 +65,9 @@ TEST(QuillpostTyping, Np2AndXmillSwitchKanaWithF0UpF2DownAndF2RepeatNeverF2Up) {
     for (const wchar_t* kind : {L"NP2", L"Xmill"}) {
         SCOPED_TRACE(testing::Message() << (kind[0] == L'N' ? "NP2" : "Xmill"));
         Rig rig(kind);
-        ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+        ASSERT_TRUE(rig.ready());
         rig.quillpost.PickTarget(kind[0] == L'N' ? 2 : 3);
+        ASSERT_TRUE(StandinCaughtUp(rig.host));
         std::vector<KeyMessage> keys = TypeAndWait(rig, L"かな", 9);
         ExpectKeySequence(Rows({{UpRow(kAlphanumeric, 0x00000001), DownRow(kHiragana)},
                                 kKanaKeys,
@@ -74,7 +79,7 @@ TEST(QuillpostTyping, Np2AndXmillSwitchKanaWithF0UpF2DownAndF2RepeatNeverF2Up) {
 
 TEST(QuillpostTyping, DigitsAndOperatorsGoAsKeypadKeys) {
     Rig rig(L"Q17");
-    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    ASSERT_TRUE(rig.ready());
     std::vector<KeyMessage> keys = TypeAndWait(rig, L"1+2", 8);
     ExpectKeySequence(Rows({StrokeRows(VK_NUMPAD1), StrokeRows(VK_ADD), StrokeRows(VK_NUMPAD2),
                             StrokeRows(VK_RETURN)}),
@@ -83,7 +88,7 @@ TEST(QuillpostTyping, DigitsAndOperatorsGoAsKeypadKeys) {
 
 TEST(QuillpostTyping, ShiftIsPressedAndReleasedOnceForARun) {
     Rig rig(L"Q17");
-    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    ASSERT_TRUE(rig.ready());
     // ぁぃ are Shift+3 and Shift+E, な is U.
     std::vector<KeyMessage> keys = TypeAndWait(rig, L"ぁぃな", 10);
     ExpectKeySequence(Rows({{DownRow(VK_SHIFT)},
@@ -97,25 +102,26 @@ TEST(QuillpostTyping, ShiftIsPressedAndReleasedOnceForARun) {
 
 TEST(QuillpostTyping, EmptyFieldSendsOnlyReturnAndListsNothing) {
     Rig rig(L"Q17");
-    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    ASSERT_TRUE(rig.ready());
     std::vector<KeyMessage> keys = TypeAndWait(rig, L"", 2);
     ExpectKeySequence(StrokeRows(VK_RETURN), keys);
+    ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[0].scroll, 0);
     EXPECT_EQ(rig.quillpost.SentTexts(), (std::vector<std::wstring>{L""}));
 }
 
 TEST(QuillpostTyping, ListKeepsTheTenNewestTextsWithoutDuplicates) {
     Rig rig(L"Q17");
-    ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+    ASSERT_TRUE(rig.ready());
     const wchar_t* texts[] = {L"あ", L"い", L"う", L"え", L"お", L"か",
                               L"き", L"く", L"け", L"こ", L"さ"};
     std::size_t keys = 0;
     for (const wchar_t* text : texts) {
         keys += 4; // the kana and the Return
-        TypeAndWait(rig, text, keys);
+        ASSERT_EQ(TypeAndWait(rig, text, keys).size(), keys) << "text " << keys / 4;
     }
     keys += 4;
-    TypeAndWait(rig, L"こ", keys); // already listed: not moved
+    ASSERT_EQ(TypeAndWait(rig, L"こ", keys).size(), keys); // already listed: not moved
     EXPECT_EQ(rig.quillpost.SentTexts(),
               (std::vector<std::wstring>{L"", L"さ", L"こ", L"け", L"く", L"き", L"か", L"お",
                                          L"え", L"う", L"い"}));
@@ -142,7 +148,7 @@ TEST(QuillpostTyping, KeepsTheForegroundLockTimeoutAsItWas) {
                           0);
     {
         Rig rig(L"Q17");
-        ASSERT_TRUE(rig.host.ready() && rig.quillpost.ready());
+        ASSERT_TRUE(rig.ready());
         TypeAndWait(rig, L"か", 4);
         DWORD now = 0;
         SystemParametersInfoW(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &now, 0);

@@ -18,6 +18,11 @@ constexpr size_t kShownKeys = 24;
 constexpr size_t kShownKana = 32;
 constexpr UINT_PTR kScrollTimer = 1;
 constexpr UINT kScrollTimerMs = 10; // the poll's fallback during modal loops
+// The window is redrawn once key traffic has paused this long: a redraw in
+// the middle of a burst would hold up the next key message, and so its
+// timestamp, by the time the drawing takes.
+constexpr UINT_PTR kRepaintTimer = 2;
+constexpr UINT kRepaintQuietMs = 30;
 
 std::wstring TitleOf(EmulatorKind kind) {
     std::string name = KindName(kind);
@@ -64,8 +69,17 @@ void StandinWindow::PollScrollLock() {
     if (scroll != scroll_) {
         scroll_ = scroll;
         Log("SCROLL %d", scroll);
-        InvalidateRect(hwnd(), nullptr, TRUE);
+        RepaintSoon();
     }
+}
+
+void StandinWindow::RepaintSoon() {
+    SetTimer(hwnd(), kRepaintTimer, kRepaintQuietMs, nullptr);
+}
+
+void StandinWindow::Repaint() {
+    KillTimer(hwnd(), kRepaintTimer);
+    InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
 LRESULT StandinWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -97,7 +111,11 @@ LRESULT StandinWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Log("ACTIVATE %d", LOWORD(wParam) == WA_INACTIVE ? 0 : 1);
         break;
     case WM_TIMER:
-        PollScrollLock();
+        if (wParam == kRepaintTimer) {
+            Repaint();
+        } else {
+            PollScrollLock();
+        }
         return 0;
     case WM_PAINT:
         OnPaint();
@@ -140,7 +158,7 @@ void StandinWindow::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
             lastKeys_.pop_front();
         }
     }
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    RepaintSoon();
 }
 
 void StandinWindow::OnCommand(WORD id) {
@@ -190,7 +208,7 @@ void StandinWindow::OpenSettings() {
 void StandinWindow::ApplyNoWait(bool on) {
     noWait_ = on;
     Log("NOWAIT %d", on ? 1 : 0);
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    RepaintSoon();
 }
 
 void StandinWindow::ToggleMenuNoWait() {
@@ -198,7 +216,7 @@ void StandinWindow::ToggleMenuNoWait() {
     CheckMenuItem(GetMenu(hwnd()), kNoWaitCommand,
                   MF_BYCOMMAND | (noWait_ ? MF_CHECKED : MF_UNCHECKED));
     Log("MENUNOWAIT %d", noWait_ ? 1 : 0);
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    RepaintSoon();
 }
 
 void StandinWindow::LogReady() {

@@ -29,6 +29,9 @@ class StandinWindow : public win::Window {
     void PollScrollLock();
 
   private:
+    // Redraws once the key traffic has paused (see kRepaintQuietMs).
+    void RepaintSoon();
+    void Repaint();
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnKey(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(WORD id);

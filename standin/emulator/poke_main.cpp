@@ -8,6 +8,13 @@
 //   q17poke close CLASS                posts WM_CLOSE
 //   q17poke close-all                  posts WM_CLOSE to every visible window
 //                                      of this desktop but its own
+//   q17poke hold READY_FILE            keeps a virtual desktop open: creates a
+//                                      hidden window of class Q17PokeHold,
+//                                      then the file, and stays until the
+//                                      window is closed
+//   q17poke run-on DESKTOP PROGRAM [ARGS...]
+//                                      runs PROGRAM on the desktop DESKTOP,
+//                                      waits for it and exits with its code
 // Prints what it did; exits with 1 when the window is missing, 2 on bad usage.
 #include <windows.h>
 
@@ -19,6 +26,7 @@
 namespace {
 
 constexpr DWORD kDefaultWaitMs = 20000;
+constexpr wchar_t kHoldClass[] = L"Q17PokeHold";
 
 HWND WaitForWindow(const wchar_t* className, DWORD timeoutMs) {
     DWORD start = GetTickCount();
@@ -79,9 +87,114 @@ BOOL CALLBACK CloseVisibleWindow(HWND window, LPARAM) {
     return TRUE;
 }
 
+LRESULT CALLBACK HoldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Stays on the desktop until the hidden window is closed; the ready file
+// tells the caller that the desktop is up. The window is left to the
+// process's end: destroying it would only cost time.
+int Hold(const wchar_t* readyFile) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = HoldProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kHoldClass;
+    if (RegisterClassW(&windowClass) == 0 ||
+        CreateWindowExW(0, kHoldClass, kHoldClass, WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                        windowClass.hInstance, nullptr) == nullptr) {
+        std::fprintf(stderr, "q17poke: cannot create the hold window (error %lu)\n",
+                     GetLastError());
+        return 1;
+    }
+    FILE* ready = _wfopen(readyFile, L"w");
+    if (ready == nullptr) {
+        std::fprintf(stderr, "q17poke: cannot create %ls\n", readyFile);
+        return 1;
+    }
+    std::fclose(ready);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
+
+// The command line after the first `skip` arguments, as typed.
+const wchar_t* TailAfter(const wchar_t* commandLine, int skip) {
+    const wchar_t* p = commandLine;
+    for (int i = 0; i <= skip; ++i) {
+        while (*p == L' ' || *p == L'\t') {
+            ++p;
+        }
+        bool quoted = false;
+        for (; *p != L'\0' && (quoted || (*p != L' ' && *p != L'\t')); ++p) {
+            quoted = *p == L'"' ? !quoted : quoted;
+        }
+    }
+    while (*p == L' ' || *p == L'\t') {
+        ++p;
+    }
+    return p;
+}
+
+// A job that ends its processes when its last handle closes, so that a
+// killed run-on takes its program with it.
+HANDLE CreateKillOnCloseJob() {
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (job != nullptr &&
+        !SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+        CloseHandle(job);
+        return nullptr;
+    }
+    return job;
+}
+
+// Runs the command line on the named desktop of this window station, with
+// this process's standard handles, and waits for it.
+int RunOnDesktop(const wchar_t* desktop, const wchar_t* commandLine) {
+    std::wstring desktopName = desktop;
+    std::wstring command = commandLine;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.lpDesktop = desktopName.data();
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    HANDLE job = CreateKillOnCloseJob();
+    if (job == nullptr) {
+        std::fprintf(stderr, "q17poke: cannot create a job (error %lu)\n", GetLastError());
+        return 127;
+    }
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr,
+                        nullptr, &startup, &info)) {
+        std::fprintf(stderr, "q17poke: cannot start %ls (error %lu)\n", command.c_str(),
+                     GetLastError());
+        CloseHandle(job);
+        return 127;
+    }
+    AssignProcessToJobObject(job, info.hProcess);
+    ResumeThread(info.hThread);
+    WaitForSingleObject(info.hProcess, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(info.hProcess, &code);
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    CloseHandle(job);
+    return static_cast<int>(code);
+}
+
 int Usage() {
     std::fprintf(stderr, "usage: q17poke wait CLASS [MS] | keys CLASS DELAY_MS TEXT [--enter] |"
-                         " command CLASS ID | close CLASS | close-all\n");
+                         " command CLASS ID | close CLASS | close-all | hold READY_FILE |"
+                         " run-on DESKTOP PROGRAM [ARGS...]\n");
     return 2;
 }
 
@@ -92,6 +205,12 @@ int wmain(int argc, wchar_t** argv) {
         EnumWindows(CloseVisibleWindow, 0);
         std::printf("closed all\n");
         return 0;
+    }
+    if (argc == 3 && std::wcscmp(argv[1], L"hold") == 0) {
+        return Hold(argv[2]);
+    }
+    if (argc >= 4 && std::wcscmp(argv[1], L"run-on") == 0) {
+        return RunOnDesktop(argv[2], TailAfter(GetCommandLineW(), 2));
     }
     if (argc < 3) {
         return Usage();

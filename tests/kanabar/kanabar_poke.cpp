@@ -1,19 +1,24 @@
 // kanabar_poke.exe: drives a running Kanabar from a script (the demo):
 //   kanabar_poke type TEXT     sets the input box as typing would
 //   kanabar_poke click NAME    clicks send, full, win, menu (the check box) or exit
-//   kanabar_poke wait-sent     waits until both boxes are empty again
-// Exit code 0 on success, 1 when Kanabar is not there, 2 for bad arguments.
+//   kanabar_poke wait-sent     waits (up to 50 s) until both boxes are empty again
+// Exit code 0 on success, 1 when Kanabar is not there or the wait ran out, 2
+// for bad arguments; says on standard error what failed.
 #include "kanabar/form_main.h"
 #include "tests/support/wait.h"
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cwchar>
 #include <string>
 
 namespace {
 
 using namespace q17::kanabar;
+
+// Below the demo's limit for one program run, so that this message comes first.
+constexpr DWORD kSendWaitMs = 50000;
 
 int ControlOf(const wchar_t* name) {
     const struct {
@@ -41,11 +46,13 @@ bool BoxesEmpty(HWND bar) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 2) {
+        std::fprintf(stderr, "usage: kanabar_poke type TEXT | click NAME | wait-sent\n");
         return 2;
     }
     HWND bar = nullptr;
     q17::test::WaitUntil([&] { return (bar = FindWindowW(L"TfrmMain", nullptr)) != nullptr; });
     if (bar == nullptr) {
+        std::fprintf(stderr, "kanabar_poke: no Kanabar window (TfrmMain)\n");
         return 1;
     }
     std::wstring command = argv[1];
@@ -64,7 +71,13 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (command == L"wait-sent") {
-        return q17::test::WaitUntil([&] { return BoxesEmpty(bar); }, 120000) ? 0 : 1;
+        if (!q17::test::WaitUntil([&] { return BoxesEmpty(bar); }, kSendWaitMs)) {
+            std::fprintf(stderr, "kanabar_poke: the boxes were not empty after %lu s\n",
+                         kSendWaitMs / 1000);
+            return 1;
+        }
+        return 0;
     }
+    std::fprintf(stderr, "kanabar_poke: bad command\n");
     return 2;
 }

@@ -37,7 +37,7 @@ function(q17_test name)
       gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 180
                            TEST_SUFFIX ".${tag}" TEST_LIST ${name}_${tag}_TESTS
                            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                           PROPERTIES ENVIRONMENT "LANG=${locale};LC_ALL=${locale}" ${T_PROPERTIES})
+                           PROPERTIES ENVIRONMENT "Q17_LOCALE=${locale}" ${T_PROPERTIES})
     endforeach()
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 180

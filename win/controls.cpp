@@ -7,11 +7,11 @@ std::vector<HWND> CreateControls(HWND parent, std::span<const ControlSpec> table
     std::vector<HWND> handles;
     handles.reserve(table.size());
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    for (const ControlSpec& spec : table) {
-        HWND control = CreateWindowExW(
-            spec.exStyle, spec.className, spec.text, spec.style | WS_CHILD, spec.x, spec.y,
-            spec.width, spec.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
-            instance, nullptr);
+    for (const ControlSpec& row : table) {
+        HWND control = CreateWindowExW(row.exStyle, row.className, row.text, row.style | WS_CHILD,
+                                       row.x, row.y, row.width, row.height, parent,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
+                                       instance, nullptr);
         if (control != nullptr && font != nullptr) {
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         }

@@ -23,6 +23,8 @@
 #include <optional>
 #include <string>
 
+#include "win/command_line.h"
+
 namespace {
 
 constexpr DWORD kDefaultWaitMs = 20000;
@@ -123,24 +125,6 @@ int Hold(const wchar_t* readyFile) {
     return 0;
 }
 
-// The command line after the first `skip` arguments, as typed.
-const wchar_t* TailAfter(const wchar_t* commandLine, int skip) {
-    const wchar_t* p = commandLine;
-    for (int i = 0; i <= skip; ++i) {
-        while (*p == L' ' || *p == L'\t') {
-            ++p;
-        }
-        bool quoted = false;
-        for (; *p != L'\0' && (quoted || (*p != L' ' && *p != L'\t')); ++p) {
-            quoted = *p == L'"' ? !quoted : quoted;
-        }
-    }
-    while (*p == L' ' || *p == L'\t') {
-        ++p;
-    }
-    return p;
-}
-
 // A job that ends its processes when its last handle closes, so that a
 // killed run-on takes its program with it.
 HANDLE CreateKillOnCloseJob() {
@@ -210,7 +194,7 @@ int wmain(int argc, wchar_t** argv) {
         return Hold(argv[2]);
     }
     if (argc >= 4 && std::wcscmp(argv[1], L"run-on") == 0) {
-        return RunOnDesktop(argv[2], TailAfter(GetCommandLineW(), 2));
+        return RunOnDesktop(argv[2], q17::win::CommandLineTail(GetCommandLineW(), 2).c_str());
     }
     if (argc < 3) {
         return Usage();

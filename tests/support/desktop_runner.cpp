@@ -10,25 +10,9 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+#include "win/command_line.h"
 
-// The command line after the first `skip` arguments, as typed.
-std::wstring TailAfter(const wchar_t* commandLine, int skip) {
-    const wchar_t* p = commandLine;
-    for (int i = 0; i <= skip; ++i) {
-        while (*p == L' ' || *p == L'\t') {
-            ++p;
-        }
-        bool quoted = false;
-        for (; *p != L'\0' && (quoted || (*p != L' ' && *p != L'\t')); ++p) {
-            quoted = *p == L'"' ? !quoted : quoted;
-        }
-    }
-    while (*p == L' ' || *p == L'\t') {
-        ++p;
-    }
-    return p;
-}
+namespace {
 
 DWORD RunProgram(std::wstring commandLine) {
     STARTUPINFOW startup{};
@@ -55,7 +39,7 @@ int wmain(int argc, wchar_t** argv) {
         std::fwprintf(stderr, L"usage: q17desktop RESULT PROGRAM [ARGS...]\n");
         return 2;
     }
-    DWORD code = RunProgram(TailAfter(GetCommandLineW(), 1));
+    DWORD code = RunProgram(q17::win::CommandLineTail(GetCommandLineW(), 1));
     ChangeDisplaySettingsW(nullptr, 0);
     FILE* result = _wfopen(argv[1], L"w");
     if (result != nullptr) {

@@ -9,16 +9,6 @@ namespace {
 
 using q17::test::WaitUntil;
 
-// A list box line, of any length.
-std::wstring ListLine(HWND list, int line) {
-    auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(line),
-                 reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
 std::vector<std::wstring> ListLines(HWND list) {
     std::vector<std::wstring> lines;
     int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));

@@ -9,16 +9,6 @@ namespace {
 
 using q17::test::WaitUntil;
 
-// A list box line, of any length.
-std::wstring ListLine(HWND list, int line) {
-    auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(line),
-                 reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
 constexpr char kThreeSets[] =
     "[Options]\r\nWait=40\r\n\r\n"
     "[Item01]\r\nName=one\r\nVKey=041\r\nMSec=100\r\nBurst=0\r\nOrder=0\r\n\r\n"

@@ -27,6 +27,9 @@ class WindowsStyleKeyNames : public KeyNameSource {
 // The text of a window or control.
 std::wstring TextOf(HWND window);
 
+// A list box line, of any length.
+std::wstring ListLine(HWND list, int line);
+
 // The whole content of a file, empty when missing.
 std::string FileBytes(const std::wstring& path);
 void WriteFileBytes(const std::wstring& path, const std::string& bytes);

@@ -3,7 +3,7 @@
 #include "kanabar/unitMain.h"
 
 #include "kanabar/form_main.h"
-#include "kanabar/precise_wait.h"
+#include "win/clock.h"
 #include "win/scoped.h"
 #include "win/text.h"
 
@@ -15,13 +15,6 @@ constexpr wchar_t kClassName[] = L"TfrmMain";
 constexpr wchar_t kTitlebarClassName[] = L"TfrmMainTitlebar";
 constexpr wchar_t kConnectFailure[] = L"接続に失敗しました";
 constexpr WPARAM kMoveByCaption = 0xF012; // SC_MOVE | HTCAPTION
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    int n = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<size_t>(n > 0 ? n : 0));
-    return text;
-}
 
 bool KeyHeld(int key) {
     return GetKeyState(key) < 0;
@@ -219,7 +212,7 @@ void TfrmMain::OnEdt2bKey(WPARAM key) {
 }
 
 void TfrmMain::OnEdt2bTextChanged() {
-    std::string text = win::ToCp932(WindowText(Control(IDC_EDT2B)));
+    std::string text = win::ToCp932(win::WindowText(Control(IDC_EDT2B)));
     win::TimerResolution1ms exactWaits;
     bar_.edt2bChange(text);
 }
@@ -237,7 +230,7 @@ void TfrmMain::FocusInput() {
 }
 
 std::string TfrmMain::KanaText() {
-    return win::ToCp932(WindowText(Control(IDC_EDTKANA)));
+    return win::ToCp932(win::WindowText(Control(IDC_EDTKANA)));
 }
 
 void TfrmMain::SetInputText(std::string_view text) {
@@ -301,7 +294,7 @@ void TfrmMain::PumpMessages() {
 // Waits end on a schedule, so that posting and pumping between two waits
 // do not lengthen the gaps between keys.
 void TfrmMain::Sleep(int milliseconds) {
-    WaitUntilMicroseconds(pacer_.WaitEnd(NowMicroseconds(), milliseconds));
+    win::WaitUntilMicroseconds(pacer_.WaitEnd(win::NowMicroseconds(), milliseconds));
 }
 
 bool TfrmMain::TitleStrip::Create(HWND bar) {

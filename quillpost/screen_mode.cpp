@@ -4,6 +4,7 @@
 
 #include "core/quillpost/placement.h"
 #include "win/display.h"
+#include "win/scoped.h"
 
 namespace q17::quillpost {
 
@@ -19,14 +20,14 @@ void TyperBar::ToggleScreen() {
     } else {
         EnterFullScreen();
     }
+    SetFocus(textBox_);
 }
 
 void TyperBar::EnterFullScreen() {
     if (!EnsureTarget()) {
-        SetFocus(textBox_);
         return;
     }
-    SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    win::RedrawSuspended frozen(hwnd());
     savedDisplayMode_ = {};
     savedDisplayMode_.dmSize = sizeof savedDisplayMode_;
     EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &savedDisplayMode_);
@@ -43,10 +44,6 @@ void TyperBar::EnterFullScreen() {
     Point bar = FullScreenBarCorner({rect.left, rect.top, rect.right, rect.bottom});
     SetWindowPos(hwnd(), nullptr, bar.x, bar.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     CreateBlackBackdrop();
-    SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
-    RedrawWindow(hwnd(), nullptr, nullptr,
-                 RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
-    SetFocus(textBox_);
 }
 
 // Disabled, so it takes no input; it goes directly behind the bar.
@@ -70,7 +67,7 @@ void TyperBar::CreateBlackBackdrop() {
 }
 
 void TyperBar::LeaveFullScreen() {
-    SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    win::RedrawSuspended frozen(hwnd());
     ChangeDisplaySettingsW(&savedDisplayMode_, 0);
     SetWindowTextW(screenButton_, L"全画面");
     EnableWindow(targetBox_, TRUE);
@@ -79,10 +76,6 @@ void TyperBar::LeaveFullScreen() {
     blackBackdrop_ = nullptr;
     SetWindowPos(targetHandle_, HWND_TOP, savedTargetLeft_, savedTargetTop_, 0, 0, SWP_NOSIZE);
     DockToTarget();
-    SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
-    RedrawWindow(hwnd(), nullptr, nullptr,
-                 RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
-    SetFocus(textBox_);
 }
 
 // At the bar's end: the display back to the mode stored in the system's

@@ -17,16 +17,6 @@ namespace q17::quillpost {
 
 namespace {
 
-constexpr const wchar_t* kBarProperty = L"Quillpost.TyperBar";
-
-std::wstring WindowText(HWND window) {
-    int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
-    int n = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-    return text;
-}
-
 std::wstring ListEntry(HWND combo, int index) {
     LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, index, 0);
     if (length < 0) {
@@ -44,16 +34,12 @@ void TyperBar::HookTextEdit() {
     if (textEdit_ != nullptr) {
         return;
     }
-    textEdit_ = FindWindowExW(textBox_, nullptr, L"Edit", nullptr);
-    SetPropW(textEdit_, kBarProperty, this);
-    textEditProc_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(textEdit_, GWLP_WNDPROC));
-    SetWindowLongPtrW(textEdit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TextEditHook));
+    textEdit_ = HookComboEdit(textBox_, &TextEditHook, textEditProc_);
 }
 
 LRESULT CALLBACK TyperBar::TextEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* bar = static_cast<TyperBar*>(GetPropW(window, kBarProperty));
+    TyperBar* bar = HookedBar(window, message);
     if (message == WM_NCDESTROY) {
-        RemovePropW(window, kBarProperty);
         return CallWindowProcW(bar->textEditProc_, window, message, wParam, lParam);
     }
     FieldStep step = bar->textKeys_.OnMessage(message, static_cast<std::uint32_t>(wParam),
@@ -76,7 +62,7 @@ void TyperBar::TextBoxEntered() {
 }
 
 std::wstring TyperBar::TextBoxText() const {
-    return WindowText(textBox_);
+    return win::WindowText(textBox_);
 }
 
 void TyperBar::ClearTextBox() {

@@ -23,6 +23,7 @@ constexpr DWORD kListCombo =
 constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kLabel = SS_LEFT | SS_NOTIFY | WS_VISIBLE;
 constexpr int kComboListHeight = 200; // the drop-down lists' room below the field
+constexpr wchar_t kBarProperty[] = L"Quillpost.TyperBar";
 
 // Creation order is tab order.
 constexpr std::array<win::ControlSpec, 8> kControls{{
@@ -158,12 +159,6 @@ void TyperBar::DockToTarget() {
     SetForegroundWindow(hwnd());
 }
 
-// The system's move loop, as if the caption were dragged.
-void TyperBar::DragBar() {
-    ReleaseCapture();
-    SendMessageW(hwnd(), WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
-}
-
 void TyperBar::DockOnDoubleClick() {
     if (!fullScreen_) {
         DockToTarget();
@@ -193,6 +188,22 @@ void TyperBar::MoveFocus(bool backwards) {
     }
 }
 
+HWND TyperBar::HookComboEdit(HWND combo, WNDPROC hook, WNDPROC& original) {
+    HWND edit = FindWindowExW(combo, nullptr, L"Edit", nullptr);
+    SetPropW(edit, kBarProperty, this);
+    original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(edit, GWLP_WNDPROC));
+    SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hook));
+    return edit;
+}
+
+TyperBar* TyperBar::HookedBar(HWND edit, UINT message) {
+    auto* bar = static_cast<TyperBar*>(GetPropW(edit, kBarProperty));
+    if (message == WM_NCDESTROY) {
+        RemovePropW(edit, kBarProperty);
+    }
+    return bar;
+}
+
 bool TyperBar::HandleTabKey(const MSG& message) {
     if (message.message != WM_KEYDOWN || message.wParam != VK_TAB ||
         (message.hwnd != hwnd() && !IsChild(hwnd(), message.hwnd))) {
@@ -208,7 +219,7 @@ LRESULT TyperBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_LBUTTONDOWN:
-        DragBar();
+        win::DragByCaption(hwnd());
         return 0;
     case WM_LBUTTONDBLCLK:
         DockOnDoubleClick();
@@ -233,7 +244,7 @@ void TyperBar::OnCommand(WORD id, WORD code) {
     case kTargetLabelId:
     case kWaitLabelId:
         if (code == STN_CLICKED) {
-            DragBar();
+            win::DragByCaption(hwnd());
         } else if (code == STN_DBLCLK) {
             DockOnDoubleClick();
         }

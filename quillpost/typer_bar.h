@@ -38,10 +38,14 @@ class TyperBar : public win::Window {
     void FindTarget(std::size_t index);
     bool EnsureTarget();
     void DockToTarget();
-    void DragBar();
     void DockOnDoubleClick();
     void TargetChanged();
     void MoveFocus(bool backwards);
+    // Puts hook in place of the window procedure of combo's edit control, with
+    // the bar in a window property; original gets the procedure it had.
+    HWND HookComboEdit(HWND combo, WNDPROC hook, WNDPROC& original);
+    // The bar of an edit hooked so; at WM_NCDESTROY the property goes.
+    static TyperBar* HookedBar(HWND edit, UINT message);
 
     // The wait field (wait_box.cpp).
     void ApplyWait();

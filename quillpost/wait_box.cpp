@@ -8,12 +8,6 @@
 
 namespace q17::quillpost {
 
-namespace {
-
-constexpr const wchar_t* kBarProperty = L"Quillpost.TyperBar";
-
-} // namespace
-
 void TyperBar::WaitBoxEntered() {
     // The thread's shared input context: the wait is typed with the IME closed.
     HIMC context = ImmGetContext(textBox_);
@@ -32,18 +26,14 @@ void TyperBar::HookWaitEdit() {
     if (waitEdit_ != nullptr) {
         return;
     }
-    waitEdit_ = FindWindowExW(waitBox_, nullptr, L"Edit", nullptr);
-    SetPropW(waitEdit_, kBarProperty, this);
-    waitEditProc_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(waitEdit_, GWLP_WNDPROC));
-    SetWindowLongPtrW(waitEdit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WaitEditHook));
+    waitEdit_ = HookComboEdit(waitBox_, &WaitEditHook, waitEditProc_);
 }
 
 // Return acts as Tab: it moves the focus on, which leaves the field and
 // applies the wait.
 LRESULT CALLBACK TyperBar::WaitEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* bar = static_cast<TyperBar*>(GetPropW(window, kBarProperty));
+    TyperBar* bar = HookedBar(window, message);
     if (message == WM_NCDESTROY) {
-        RemovePropW(window, kBarProperty);
         return CallWindowProcW(bar->waitEditProc_, window, message, wParam, lParam);
     }
     auto filtered =

@@ -1,6 +1,8 @@
 // The Win32 typing port.
 #include "quillpost/win_typing_port.h"
 
+#include "win/clock.h"
+
 namespace q17::quillpost {
 
 WinTypingPort::WinTypingPort(HWND target, HWND bar, HWND textBox)
@@ -14,28 +16,8 @@ void WinTypingPort::PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_
     }
 }
 
-namespace {
-
-std::int64_t MicrosecondNow() {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return now.QuadPart / frequency.QuadPart * 1'000'000 +
-           now.QuadPart % frequency.QuadPart * 1'000'000 / frequency.QuadPart;
-}
-
-// Sleeps to within a millisecond of the wake-up time, then yields until it.
-void SleepUntil(std::int64_t wakeUpUs) {
-    for (std::int64_t left = wakeUpUs - MicrosecondNow(); left > 0;
-         left = wakeUpUs - MicrosecondNow()) {
-        ::Sleep(left > 2000 ? static_cast<DWORD>(left / 1000 - 1) : 0);
-    }
-}
-
-} // namespace
-
 void WinTypingPort::Sleep(int ms) {
-    SleepUntil(pacer_.WakeUpTime(MicrosecondNow(), ms));
+    win::WaitUntilMicroseconds(pacer_.WakeUpTime(win::NowMicroseconds(), ms));
 }
 
 std::uint8_t WinTypingPort::ScanCode(std::uint8_t vk) {

@@ -1,6 +1,8 @@
 // Win32 side of the firing engine.
 #include "rapidkey/engine_host.h"
 
+#include "win/clock.h"
+
 #include <algorithm>
 
 namespace q17::rapidkey {
@@ -20,7 +22,7 @@ void WindowEngineHost::Sleep(std::int32_t ms) {
 }
 
 void WindowEngineHost::SetTimer(int id, std::int32_t periodMs) {
-    plan_.Arm(id, std::int64_t{periodMs} * 1000, NowUs());
+    plan_.Arm(id, std::int64_t{periodMs} * 1000, win::NowMicroseconds());
     Schedule(id);
 }
 
@@ -44,30 +46,20 @@ void WindowEngineHost::Dispatch(FiringEngine& engine, int id) {
     // Timers are asked for a little early (WaitMs rounds down); the rest of
     // the wait, at most a millisecond or two, is spent here.
     std::int64_t due = plan_.Due(id);
-    for (std::int64_t now = NowUs(); now < due && due - now <= kMaxSpinUs; now = NowUs()) {
+    for (std::int64_t now = win::NowMicroseconds(); now < due && due - now <= kMaxSpinUs;
+         now = win::NowMicroseconds()) {
         YieldProcessor();
     }
     plan_.BeginDispatch(id);
     engine.OnTimer(id);
-    if (plan_.EndDispatch(id, NowUs())) {
+    if (plan_.EndDispatch(id, win::NowMicroseconds())) {
         Schedule(id);
     }
 }
 
 void WindowEngineHost::Schedule(int id) {
-    ::SetTimer(bar_, static_cast<UINT_PTR>(id), static_cast<UINT>(plan_.WaitMs(id, NowUs())),
-               nullptr);
-}
-
-std::int64_t WindowEngineHost::NowUs() {
-    static const std::int64_t frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f.QuadPart;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now.QuadPart / frequency * 1000000 + now.QuadPart % frequency * 1000000 / frequency;
+    ::SetTimer(bar_, static_cast<UINT_PTR>(id),
+               static_cast<UINT>(plan_.WaitMs(id, win::NowMicroseconds())), nullptr);
 }
 
 } // namespace q17::rapidkey

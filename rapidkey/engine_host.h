@@ -36,7 +36,6 @@ class WindowEngineHost : public EngineHost {
 
   private:
     void Schedule(int id);
-    static std::int64_t NowUs();
 
     HWND bar_;
     const HWND& host_;

@@ -320,9 +320,7 @@ void KeySetListForm::EndRename(bool commit) {
     if (commit && !LineText(line).empty()) {
         itemsModified_ = true;
         ItemEntry* entry = Entry(line);
-        std::wstring name(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-        name.resize(static_cast<std::size_t>(
-            GetWindowTextW(edit, name.data(), static_cast<int>(name.size()))));
+        const std::wstring name = win::WindowText(edit);
         SendMessageW(list, LB_DELETESTRING, static_cast<WPARAM>(line), 0);
         SendMessageW(list, LB_INSERTSTRING, static_cast<WPARAM>(line),
                      reinterpret_cast<LPARAM>(name.c_str()));

@@ -8,6 +8,8 @@
 #include "win/host_settings.h"
 #include "win/scoped.h"
 
+#include <commctrl.h>
+
 #include <array>
 
 namespace q17::rapidkey {
@@ -16,10 +18,9 @@ namespace {
 
 constexpr wchar_t kClass[] = L"Q17RapidkeyBar";
 constexpr wchar_t kTitle[] = L"Vid Izuvi Zarura for Q17";
-constexpr wchar_t kEditOwner[] = L"Q17RapidkeyBar.Owner";
+constexpr UINT_PTR kSubclassId = 1;
 constexpr int kClientWidth = 638;
 constexpr int kBaseClientHeight = 8;
-constexpr WPARAM kDragMove = 0xF012;
 
 constexpr wchar_t kSendCaption[] = L"Q17に送る";
 constexpr wchar_t kRapidStartCaption[] = L"連射開始";
@@ -58,31 +59,6 @@ bool IsButton(HWND window) {
     GetClassNameW(window, name, 16);
     return lstrcmpiW(name, L"Button") == 0;
 }
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-// Suspends a window's redrawing for a scope and repaints it at the end.
-class RedrawSuspended {
-  public:
-    explicit RedrawSuspended(HWND window) : window_(window) {
-        SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
-    }
-    ~RedrawSuspended() {
-        SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
-        RedrawWindow(window_, nullptr, nullptr,
-                     RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
-    }
-    RedrawSuspended(const RedrawSuspended&) = delete;
-    RedrawSuspended& operator=(const RedrawSuspended&) = delete;
-
-  private:
-    HWND window_;
-};
 
 } // namespace
 
@@ -203,7 +179,7 @@ void MainForm::SetRapidModeDown(bool down) {
 }
 
 std::wstring MainForm::TimeText() const {
-    return WindowText(control(IdTime));
+    return win::WindowText(control(IdTime));
 }
 
 void MainForm::SetTimeText(const std::wstring& text) {
@@ -301,9 +277,7 @@ void MainForm::OnShown() {
         GetComboBoxInfo(control(IdTime), &info);
         timeEdit_ = info.hwndItem;
         SendMessageW(timeEdit_, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(2, 0));
-        SetPropW(timeEdit_, kEditOwner, this);
-        savedEditProc_ = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(timeEdit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TimeEditProc)));
+        SetWindowSubclass(timeEdit_, TimeEditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     }
     SendMessageW(control(IdRapidMode), BM_SETSTYLE, BS_AUTOCHECKBOX | BS_PUSHLIKE, TRUE);
 }
@@ -344,8 +318,7 @@ void MainForm::OnMouseDown() {
         SetFocus(control(IdKeySettings));
         SetFocus(control(IdSendKeys));
     }
-    ReleaseCapture();
-    SendMessageW(hwnd(), WM_SYSCOMMAND, kDragMove, 0);
+    win::DragByCaption(hwnd());
 }
 
 LRESULT MainForm::OnTimeColor(HDC dc) {
@@ -384,7 +357,7 @@ void MainForm::btnSendKeysClick() {
     SetForegroundWindow(hostWnd_);
     if (engine_->RapidRunning()) {
         engine_->StopRapid();
-        RedrawSuspended frozen(hwnd());
+        win::RedrawSuspended frozen(hwnd());
         SetCaption(IdSendKeys, kRapidStartCaption);
         EnableControls(1, 6, true);
         return;
@@ -460,7 +433,7 @@ void MainForm::ToFullScreen() {
     if (!FindHost()) {
         return;
     }
-    RedrawSuspended frozen(hwnd());
+    win::RedrawSuspended frozen(hwnd());
     RECT host{};
     GetWindowRect(hostWnd_, &host);
     savedHostPos_ = {host.left, host.top};
@@ -474,7 +447,7 @@ void MainForm::ToFullScreen() {
 }
 
 void MainForm::BackFromFullScreen() {
-    RedrawSuspended frozen(hwnd());
+    win::RedrawSuspended frozen(hwnd());
     win::RestoreStoredDisplayMode();
     SetCaption(IdScreenMode, kFullScreenCaption);
     fullScreen_ = false;
@@ -485,10 +458,8 @@ void MainForm::BackFromFullScreen() {
 
 void MainForm::OnClose() {
     engine_->StopTimers();
-    if (timeEdit_ != nullptr && savedEditProc_ != nullptr) {
-        SetWindowLongPtrW(timeEdit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(savedEditProc_));
-        RemovePropW(timeEdit_, kEditOwner);
-        savedEditProc_ = nullptr;
+    if (timeEdit_ != nullptr) {
+        RemoveWindowSubclass(timeEdit_, TimeEditProc, kSubclassId);
     }
     if (fullScreen_) {
         if (FindHost()) {
@@ -528,8 +499,9 @@ void MainForm::OnWheel(int delta) {
     SetOpacity(NextOpacity(opacity_, delta));
 }
 
-LRESULT CALLBACK MainForm::TimeEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = static_cast<MainForm*>(GetPropW(edit, kEditOwner));
+LRESULT CALLBACK MainForm::TimeEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR, DWORD_PTR form) {
+    auto* self = reinterpret_cast<MainForm*>(form);
     if (message == WM_CHAR) {
         wParam = FilterTimeChar(static_cast<std::uint32_t>(wParam));
     }
@@ -544,7 +516,7 @@ LRESULT CALLBACK MainForm::TimeEditProc(HWND edit, UINT message, WPARAM wParam, 
         }
         return 0;
     }
-    return CallWindowProcW(self->savedEditProc_, edit, message, wParam, lParam);
+    return DefSubclassProc(edit, message, wParam, lParam);
 }
 
 // Every delivery of WM_MOUSEWHEEL to a window of the thread counts: sent

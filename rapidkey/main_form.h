@@ -89,7 +89,8 @@ class MainForm : public win::Window {
     void SetOpacity(int opacity);
     void OnWheel(int delta);
 
-    static LRESULT CALLBACK TimeEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK TimeEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR, DWORD_PTR form);
     static LRESULT CALLBACK WheelWatchSent(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK WheelWatchPosted(int code, WPARAM wParam, LPARAM lParam);
 
@@ -98,7 +99,6 @@ class MainForm : public win::Window {
     std::vector<HWND> controls_; // in creation (Tab) order
     std::vector<HWND> controlTable_;
     HWND timeEdit_ = nullptr;
-    WNDPROC savedEditProc_ = nullptr;
     HWND hostWnd_ = nullptr;
     bool fullScreen_ = false;
     POINT savedHostPos_{};

@@ -1,4 +1,4 @@
-// Timer resolution and foreground-lock guards.
+// Timer resolution, foreground-lock and redraw guards.
 #include "win/scoped.h"
 
 #include <mmsystem.h>
@@ -23,6 +23,16 @@ ForegroundLockZero::~ForegroundLockZero() {
         SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0,
                               reinterpret_cast<void*>(static_cast<UINT_PTR>(saved_)), 0);
     }
+}
+
+RedrawSuspended::RedrawSuspended(HWND window) : window_(window) {
+    SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+}
+
+RedrawSuspended::~RedrawSuspended() {
+    SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(window_, nullptr, nullptr,
+                 RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 } // namespace q17::win

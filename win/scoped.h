@@ -1,4 +1,4 @@
-// Scoped changes of system-wide state, put back when the scope ends.
+// Scoped changes of system-wide or window state, put back when the scope ends.
 #pragma once
 
 #include <windows.h>
@@ -30,6 +30,19 @@ class ForegroundLockZero {
   private:
     DWORD saved_ = 0;
     bool known_;
+};
+
+// Suspends a window's redrawing for a scope and repaints it, frame and
+// children, at the end.
+class RedrawSuspended {
+  public:
+    explicit RedrawSuspended(HWND window);
+    ~RedrawSuspended();
+    RedrawSuspended(const RedrawSuspended&) = delete;
+    RedrawSuspended& operator=(const RedrawSuspended&) = delete;
+
+  private:
+    HWND window_;
 };
 
 } // namespace q17::win

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace q17::win {
 
 class Window {
@@ -33,5 +35,12 @@ class Window {
 
     HWND hwnd_ = nullptr;
 };
+
+// Releases the mouse capture and runs the system's move loop as if window's
+// caption were dragged from where the button was pressed.
+void DragByCaption(HWND window);
+
+// The text of a window or control, of any length.
+std::wstring WindowText(HWND window);
 
 } // namespace q17::win

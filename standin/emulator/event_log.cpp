@@ -2,16 +2,9 @@
 // timestamp.
 #include "standin/emulator/event_log.h"
 
-namespace q17::standin {
+#include "win/clock.h"
 
-int64_t MicrosecondNow() {
-    LARGE_INTEGER count, frequency;
-    QueryPerformanceCounter(&count);
-    QueryPerformanceFrequency(&frequency);
-    int64_t whole = count.QuadPart / frequency.QuadPart;
-    int64_t part = count.QuadPart % frequency.QuadPart;
-    return whole * 1000000 + part * 1000000 / frequency.QuadPart;
-}
+namespace q17::standin {
 
 EventLog::EventLog(const std::wstring& path) {
     if (!path.empty()) {
@@ -31,7 +24,7 @@ void EventLog::Write(const std::string& text) {
     if (!is_open()) {
         return;
     }
-    std::string line = std::to_string(MicrosecondNow()) + " " + text + "\r\n";
+    std::string line = std::to_string(win::NowMicroseconds()) + " " + text + "\r\n";
     DWORD written = 0;
     WriteFile(file_, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
 }

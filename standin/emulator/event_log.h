@@ -3,7 +3,7 @@
 //
 // Every line is "<usec> <KIND> <fields>\r\n". <usec> is the moment of the
 // event in microseconds of QueryPerformanceCounter (the same clock for every
-// process of the machine, see MicrosecondNow). Fields are "name=value" pairs
+// process of the machine, see win::NowMicroseconds). Fields are "name=value" pairs
 // (numbers in hex with "0x", or decimal) or one bare value:
 //
 //   READY hwnd=0x00010064 class=Q17 thread=36 display=1024x768 scroll=0
@@ -35,9 +35,6 @@
 #include <string>
 
 namespace q17::standin {
-
-// Microseconds of QueryPerformanceCounter.
-int64_t MicrosecondNow();
 
 class EventLog {
   public:

@@ -118,8 +118,7 @@ void KanabarUnderTest::Press(int id) const {
 }
 
 void KanabarUnderTest::Sync() const {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(bar_, WM_NULL, 0, 0, SMTO_NORMAL, kLongWaitMs, &result);
+    SyncWith(bar_);
 }
 
 RECT KanabarUnderTest::BarRect() const {

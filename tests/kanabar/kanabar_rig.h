@@ -28,7 +28,6 @@ class KanabarUnderTest {
     bool ready() const { return bar_ != nullptr; }
     HWND bar() const { return bar_; }
     HWND backdrop() const { return backdrop_; }
-    DWORD thread() const { return thread_; }
     ChildProcess& process() { return *process_; }
 
     HWND Control(int id) const { return GetDlgItem(bar_, id); }

@@ -29,7 +29,7 @@ struct CaptureTest : BarTest {
         ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog->hwnd(); }, 5000));
     }
     HWND Names() const { return dialog->control(IdKeyNames); }
-    std::wstring Count() const { return TextOf(dialog->control(IdKeyCount)); }
+    std::wstring Count() const { return win::WindowText(dialog->control(IdKeyCount)); }
     void Settle() {
         WaitUntil([] { return false; }, 60);
     }
@@ -144,7 +144,7 @@ TEST_F(CaptureTest, TheListWindowSitsBesideTheDialogAndFollowsIt) {
     GetClientRect(dialog->hwnd(), &client);
     EXPECT_EQ(client.right, 105);
     EXPECT_EQ(client.bottom, 185);
-    EXPECT_EQ(TextOf(dialog->hwnd()), L"キー設定");
+    EXPECT_EQ(win::WindowText(dialog->hwnd()), L"キー設定");
 }
 
 } // namespace

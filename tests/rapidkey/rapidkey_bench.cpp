@@ -95,7 +95,7 @@ void Holds(const q17::test::StandinEmulator& host, RapidkeyProgram& rapidkey, in
     Errors errors;
     for (int run = 0; run < runs; ++run) {
         std::size_t before = host.Keys().size();
-        std::int64_t clicked = q17::test::MicrosecondNow();
+        std::int64_t clicked = q17::test::NowMicroseconds();
         rapidkey.Command(IdSendKeys);
         std::vector<KeyMessage> keys;
         WaitUntil([&] {

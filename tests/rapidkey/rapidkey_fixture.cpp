@@ -21,12 +21,6 @@ std::string WindowsStyleKeyNames::KeyName(std::uint32_t bits) const {
     return name;
 }
 
-std::wstring TextOf(HWND window) {
-    wchar_t text[512] = {};
-    GetWindowTextW(window, text, 512);
-    return text;
-}
-
 std::wstring ListLine(HWND list, int line) {
     auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');

@@ -24,9 +24,6 @@ class WindowsStyleKeyNames : public KeyNameSource {
     std::string KeyName(std::uint32_t bits) const override;
 };
 
-// The text of a window or control.
-std::wstring TextOf(HWND window);
-
 // A list box line, of any length.
 std::wstring ListLine(HWND list, int line);
 

@@ -122,7 +122,8 @@ class RapidkeyProgram {
             PressKey(vk, extended);
         }
         std::wstring count = std::to_wstring(keys.size()) + L"個";
-        bool counted = WaitUntil([&] { return TextOf(GetDlgItem(dialog, IdKeyCount)) == count; });
+        bool counted =
+            WaitUntil([&] { return win::WindowText(GetDlgItem(dialog, IdKeyCount)) == count; });
         ConfirmCapture(dialog);
         return counted && WaitUntil([&] { return IsWindowEnabled(Control(IdSendKeys)) != FALSE; });
     }

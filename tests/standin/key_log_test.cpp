@@ -51,11 +51,11 @@ TEST(StandinKeyLog, FindsTheWindowByClassAcrossProcesses) {
 TEST(StandinKeyLog, TimestampsAreMicrosecondsOfThisMachinesClock) {
     StandinEmulator standin(L"Q17", {L"--noactivate"});
     ASSERT_TRUE(standin.ready());
-    int64_t before = MicrosecondNow();
+    int64_t before = NowMicroseconds();
     Sleep(20);
     PostMessageW(standin.hwnd(), WM_KEYDOWN, 'A', 1);
     std::vector<KeyMessage> keys = standin.WaitForKeys(1);
-    int64_t after = MicrosecondNow();
+    int64_t after = NowMicroseconds();
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_GE(keys[0].usec, before + 20000);
     EXPECT_LE(keys[0].usec, after);

@@ -12,7 +12,7 @@
 namespace {
 
 using q17::test::LogEvent;
-using q17::test::MicrosecondNow;
+using q17::test::NowMicroseconds;
 using q17::test::StandinEmulator;
 
 void Report(const char* what, std::vector<int64_t> usec) {
@@ -30,7 +30,7 @@ void Report(const char* what, std::vector<int64_t> usec) {
 std::vector<int64_t> KeyLatencies(const StandinEmulator& standin, int count) {
     std::vector<int64_t> posted;
     for (int i = 0; i < count; ++i) {
-        posted.push_back(MicrosecondNow());
+        posted.push_back(NowMicroseconds());
         PostMessageW(standin.hwnd(), WM_KEYDOWN, 'A' + i % 26, 1);
         Sleep(1);
     }
@@ -55,7 +55,7 @@ std::vector<int64_t> PollLatencies(const StandinEmulator& standin, int count) {
     AttachThreadInput(standin.threadId(), GetCurrentThreadId(), TRUE);
     std::vector<int64_t> latency;
     for (int i = 0; i < count; ++i) {
-        int64_t set = MicrosecondNow();
+        int64_t set = NowMicroseconds();
         SetScroll(i % 2 == 0);
         size_t want = static_cast<size_t>(i) + 1;
         q17::test::WaitUntil([&] {

@@ -12,7 +12,7 @@ std::wstring UniqueLogPath(const std::wstring& stem) {
     // (kept when their test failed) apart.
     static int counter = 0;
     std::wstring name = stem + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                        std::to_wstring(MicrosecondNow()) + L"-" + std::to_wstring(++counter) +
+                        std::to_wstring(NowMicroseconds()) + L"-" + std::to_wstring(++counter) +
                         L".log";
     wchar_t full[MAX_PATH];
     DWORD size = GetFullPathNameW(name.c_str(), MAX_PATH, full, nullptr);

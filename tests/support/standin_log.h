@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "standin/emulator/event_log.h"
+#include "win/clock.h"
 
 namespace q17::test {
 
@@ -51,6 +52,6 @@ uint32_t KeyMessageNumber(std::string_view name);
 std::string KeyMessageText(uint32_t message);
 
 // Microseconds of QueryPerformanceCounter, the clock of the log's stamps.
-using standin::MicrosecondNow;
+using win::NowMicroseconds;
 
 } // namespace q17::test

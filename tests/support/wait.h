@@ -19,4 +19,8 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kLongWa
 // Dispatches every message waiting in the calling thread's queue.
 void DrainMessages();
 
+// Returns once window's thread (of any process) has handled what was sent to
+// it before, or after kLongWaitMs.
+void SyncWith(HWND window);
+
 } // namespace q17::test

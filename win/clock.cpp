@@ -1,9 +1,9 @@
 // QueryPerformanceCounter time and a sleep-then-yield wait.
-#include "kanabar/precise_wait.h"
+#include "win/clock.h"
 
 #include <windows.h>
 
-namespace q17::kanabar {
+namespace q17::win {
 
 namespace {
 
@@ -35,4 +35,4 @@ void WaitUntilMicroseconds(std::int64_t end) {
     }
 }
 
-} // namespace q17::kanabar
+} // namespace q17::win

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -116,6 +117,79 @@ TEST(MixSlots, ThreeSlotsOfDifferentLengthsAndSteps) {
     EXPECT_EQ(slots[0].position, 3u * 1024);
     EXPECT_EQ(slots[1].position, 5u * 1024);
     EXPECT_EQ(slots[2].position, 1u * 1024);
+}
+
+// The mix as the plain loop over each slot and frame, for comparison.
+void PlainMix(SoundSlots& slots, uint32_t mask, std::vector<StereoFrame>& frames, int32_t count) {
+    for (uint32_t index = 0; index < kSlotCount; ++index) {
+        SoundSlot& slot = slots[index];
+        if (!(mask & (1u << index)) || slot.Empty()) {
+            continue;
+        }
+        for (int32_t i = 0; i < count && slot.position < slot.end; ++i) {
+            const int32_t sample = slot.samples[slot.position >> kFractionBits];
+            frames[static_cast<size_t>(i)].left += sample;
+            frames[static_cast<size_t>(i)].right += sample;
+            slot.position += slot.step;
+        }
+    }
+}
+
+SoundSlots SlotsAt(const uint32_t (&steps)[kSlotCount], const uint32_t (&positions)[kSlotCount]) {
+    SoundSlots slots;
+    const uint32_t lengths[] = {700, 1300, 2};
+    for (size_t i = 0; i < slots.size(); ++i) {
+        slots[i].samples.reset(new int16_t[lengths[i]]);
+        for (uint32_t s = 0; s < lengths[i]; ++s) {
+            slots[i].samples[s] = static_cast<int16_t>(s * 7919 + i * 31);
+        }
+        slots[i].end = lengths[i] * kOneSample;
+        slots[i].step = steps[i];
+        slots[i].position = positions[i];
+    }
+    return slots;
+}
+
+TEST(MixSlots, EveryStepAndStartingFractionMixesAsThePlainLoop) {
+    const uint32_t steps[] = {1024, 512, 256, 470, 2048, 1536, 0};
+    const uint32_t positions[] = {0, 1, 255, 511, 512, 700, 1023, 600 * 1024 + 777};
+    const int32_t counts[] = {1, 3, 511, 512, 513, 1500};
+    const uint32_t masks[] = {0x1, 0x3, 0x7, 0x6};
+    size_t round = 0;
+    for (uint32_t step : steps) {
+        for (uint32_t position : positions) {
+            for (int32_t count : counts) {
+                // Each step in turn in each slot, so in each place of the mix;
+                // every fifth round all three slots have the same step.
+                const uint32_t mask = masks[round % std::size(masks)];
+                const bool sameSteps = round % 5 == 4;
+                const uint32_t others[] = {sameSteps ? step : 1024 - step / 2,
+                                           sameSteps ? step : step * 3 / 4};
+                uint32_t slotSteps[kSlotCount];
+                for (size_t s = 0; s < kSlotCount; ++s) {
+                    const size_t place = (s + round) % kSlotCount;
+                    slotSteps[s] = place == 0 ? step : others[place - 1];
+                }
+                ++round;
+                const uint32_t slotPositions[] = {position, position / 3, position & 1023};
+                SoundSlots mixed = SlotsAt(slotSteps, slotPositions);
+                SoundSlots plain = SlotsAt(slotSteps, slotPositions);
+                std::vector<StereoFrame> mixedFrames(1500, StereoFrame{5, -5});
+                std::vector<StereoFrame> plainFrames = mixedFrames;
+                MixSlots(mixed, mask, mixedFrames.data(), count);
+                PlainMix(plain, mask, plainFrames, count);
+                SCOPED_TRACE(::testing::Message() << "step " << step << ", position " << position
+                                                  << ", count " << count << ", mask " << mask);
+                for (size_t i = 0; i < plainFrames.size(); ++i) {
+                    ASSERT_EQ(mixedFrames[i].left, plainFrames[i].left) << "frame " << i;
+                    ASSERT_EQ(mixedFrames[i].right, plainFrames[i].right) << "frame " << i;
+                }
+                for (size_t s = 0; s < kSlotCount; ++s) {
+                    ASSERT_EQ(mixed[s].position, plain[s].position) << "slot " << s;
+                }
+            }
+        }
+    }
 }
 
 TEST(MixSlots, OnlyTheSlotsOfTheMaskPlay) {

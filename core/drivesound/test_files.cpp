@@ -1,5 +1,8 @@
-// In-memory files and WAV bytes for the drive-sound tests.
+// In-memory files and WAV bytes for the drive-sound tests, and the mix
+// benchmarks' slots.
 #include "core/drivesound/test_files.h"
+
+#include "core/drivesound/slot_mix.h"
 
 #include <algorithm>
 #include <cstring>
@@ -107,6 +110,32 @@ Bytes Riff(const std::vector<Chunk>& chunks) {
 Bytes MonoWav(uint32_t rate, const std::vector<int16_t>& samples) {
     return Riff(
         std::vector<Chunk>{{"fmt ", FormatBody(1, 1, rate, 16)}, {"data", SampleBytes(samples)}});
+}
+
+SoundSlots MixBenchSlots() {
+    constexpr uint32_t kSoundLength = 1u << 19;
+    const uint32_t rates[] = {22050, 44100, 11025};
+    SoundSlots slots;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        SoundSlot& slot = slots[i];
+        slot.samples.reset(new int16_t[kSoundLength]);
+        for (uint32_t s = 0; s < kSoundLength; ++s) {
+            slot.samples[s] = static_cast<int16_t>((s * 37 + i * 1000) & 0x3FFF);
+        }
+        slot.rate = rates[i];
+        slot.step = StepFor(slot.rate, 44100);
+        slot.end = kSoundLength * kOneSample;
+    }
+    return slots;
+}
+
+void MixBenchRound(SoundSlots& slots, audio::StereoFrame* frames, int32_t count) {
+    for (SoundSlot& slot : slots) {
+        if (!slot.Sounding()) {
+            slot.Restart();
+        }
+    }
+    MixSlots(slots, PlayingBit(kHeadUp) | PlayingBit(kHeadDown) | PlayingBit(kSeek), frames, count);
 }
 
 } // namespace q17::drivesound::testing

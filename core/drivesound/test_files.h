@@ -1,7 +1,10 @@
-// Test helpers: an in-memory FileReader and a builder of WAV file bytes.
+// Test helpers: an in-memory FileReader, a builder of WAV file bytes, and the
+// playing slots of the mix benchmarks.
 #pragma once
 
+#include "core/audio/stereo_frame.h"
 #include "core/drivesound/file_reader.h"
+#include "core/drivesound/sound_slot.h"
 
 #include <cstdint>
 #include <map>
@@ -53,5 +56,13 @@ Bytes MonoWav(uint32_t rate, const std::vector<int16_t>& samples);
 
 void Append(Bytes& to, const Bytes& from);
 void PutLe32(Bytes& to, uint32_t value);
+
+// Three long sounds playing at typical file rates for a 44100 Hz mixer:
+// 22050, 44100 and 11025 Hz.
+SoundSlots MixBenchSlots();
+
+// One mix call of the benchmarks: restarts the slots that have ended, then
+// mixes all three into count frames.
+void MixBenchRound(SoundSlots& slots, audio::StereoFrame* frames, int32_t count);
 
 } // namespace q17::drivesound::testing

@@ -2,6 +2,7 @@
 // beside a reference loop adding one constant to both channels of every
 // frame of the same buffer. Prints the median nanoseconds per frame of each.
 #include "core/drivesound/slot_mix.h"
+#include "core/drivesound/test_files.h"
 
 #include <windows.h>
 
@@ -13,25 +14,9 @@ namespace {
 
 using namespace q17::drivesound;
 
-constexpr uint32_t kSoundLength = 1u << 19;
 constexpr int32_t kBlock = 4096;
 constexpr int kRounds = 4000;
 constexpr int kRepeats = 9;
-
-SoundSlots PlayingSlots() {
-    SoundSlots slots;
-    const uint32_t rates[] = {22050, 44100, 11025};
-    for (size_t i = 0; i < slots.size(); ++i) {
-        slots[i].samples.reset(new int16_t[kSoundLength]);
-        for (uint32_t s = 0; s < kSoundLength; ++s) {
-            slots[i].samples[s] = static_cast<int16_t>((s * 37 + i * 1000) & 0x3FFF);
-        }
-        slots[i].rate = rates[i];
-        slots[i].step = StepFor(rates[i], 44100);
-        slots[i].end = kSoundLength * kOneSample;
-    }
-    return slots;
-}
 
 double Seconds() {
     LARGE_INTEGER now, frequency;
@@ -57,7 +42,7 @@ double Median(std::vector<double> values) {
 
 int main() {
     std::vector<StereoFrame> frames(kBlock, StereoFrame{0, 0});
-    SoundSlots slots = PlayingSlots();
+    SoundSlots slots = testing::MixBenchSlots();
     volatile int32_t constant = 3;
     const auto referenceLoop = [&] {
         const int32_t add = constant;
@@ -66,14 +51,7 @@ int main() {
             frame.right += add;
         }
     };
-    const auto mixCall = [&] {
-        for (SoundSlot& slot : slots) {
-            if (!slot.Sounding()) {
-                slot.Restart();
-            }
-        }
-        MixSlots(slots, 0x7, frames.data(), kBlock);
-    };
+    const auto mixCall = [&] { testing::MixBenchRound(slots, frames.data(), kBlock); };
     // Alternating runs, medians of each: steadier on a busy machine.
     std::vector<double> references, mixes;
     for (int repeat = 0; repeat < kRepeats; ++repeat) {

@@ -2,7 +2,8 @@
 // desktop (started by tests/support/desktop-run), starts PROGRAM there with
 // the rest of its own command line, waits for it, puts the display mode back
 // (it outlives the desktop otherwise) and writes PROGRAM's exit code to the
-// file RESULT, because explorer /desktop=... always exits with 0.
+// file RESULT, because explorer /desktop=... always exits with 0. A program
+// that has not ended after kProgramLimitMs is ended and fails.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -14,6 +15,10 @@
 
 namespace {
 
+// Below the test presets' limit of 180 s, so that the display mode is put
+// back even after a program that hangs.
+constexpr DWORD kProgramLimitMs = 170000;
+
 DWORD RunProgram(std::wstring commandLine) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -24,9 +29,15 @@ DWORD RunProgram(std::wstring commandLine) {
                       GetLastError());
         return 127;
     }
-    WaitForSingleObject(info.hProcess, INFINITE);
     DWORD code = 1;
-    GetExitCodeProcess(info.hProcess, &code);
+    if (WaitForSingleObject(info.hProcess, kProgramLimitMs) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(info.hProcess, &code);
+    } else {
+        std::fwprintf(stderr, L"q17desktop: %ls did not end within %lu s; ended it\n",
+                      commandLine.c_str(), kProgramLimitMs / 1000);
+        TerminateProcess(info.hProcess, 1);
+        WaitForSingleObject(info.hProcess, 5000);
+    }
     CloseHandle(info.hThread);
     CloseHandle(info.hProcess);
     return code;

@@ -4,6 +4,7 @@
 // double clicks, the pop-up menu's commands and exit.
 #include "kanabar/form_main.h"
 #include "tests/kanabar/kanabar_rig.h"
+#include "tests/support/mouse_drag.h"
 #include "tests/support/wait.h"
 
 #include <gtest/gtest.h>
@@ -241,33 +242,12 @@ TEST_F(KanabarScreen, TabOrderOfEachMode) {
 }
 
 // A real mouse drag of the strip at the bar's left edge moves the bar.
-void MouseInput(DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    SendInput(1, &input, sizeof input);
-}
-
 TEST_F(KanabarScreen, DraggingTheStripMovesTheBar) {
     POINT strip{8, 27};
     ClientToScreen(bar.bar(), &strip);
-    SetForegroundWindow(bar.bar());
-    SetCursorPos(strip.x, strip.y);
-    MouseInput(MOUSEEVENTF_LEFTDOWN);
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            GUITHREADINFO info{};
-            info.cbSize = sizeof info;
-            return GetGUIThreadInfo(bar.thread(), &info) && (info.flags & GUI_INMOVESIZE) != 0;
-        },
-        5000)); // the system's move loop has taken the mouse
-    for (int step = 1; step <= 10; ++step) {
-        SetCursorPos(strip.x + 5 * step, strip.y - 3 * step);
-        bar.Sync();
-    }
-    WaitUntil([&] { return bar.BarRect().left == 150; }, 5000);
-    MouseInput(MOUSEEVENTF_LEFTUP);
-    bar.Sync();
+    ASSERT_EQ(WindowFromPoint(strip), bar.Control(IDC_PNLTITLEBAR));
+    ASSERT_TRUE(DragWithMouse(bar.bar(), strip, {strip.x + 50, strip.y - 30}))
+        << "the system's move loop has taken the mouse";
     ExpectRect(bar.BarRect(), 150, 489, 646, 56);
 }
 

@@ -1,6 +1,7 @@
 // The bar in the test's own process, for what cannot be seen from outside:
 // the input method opened in the text field and closed in the wait field,
-// and Tab moving the focus through the controls in creation order.
+// Tab moving the focus through the controls in creation order, and the hand
+// cursor over two of the buttons.
 #include <windows.h>
 
 #include <imm.h>
@@ -67,6 +68,21 @@ TEST(TyperBarInProcess, TabAndShiftTabMoveThroughTheControlsInCreationOrder) {
     SetKeyboardState(keys);
     MSG other{GetFocus(), WM_KEYDOWN, 'A', 1, 0, {}};
     EXPECT_FALSE(bar.HandleTabKey(other));
+}
+
+TEST(TyperBarInProcess, TheScreenAndQuitButtonsShowTheHandCursor) {
+    TyperBar bar;
+    bar.Show();
+    const HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
+    for (int id : {kScreenButtonId, kQuitButtonId, kSpeedButtonId}) {
+        SetCursor(nullptr);
+        const LRESULT handled = SendMessageW(bar.hwnd(), WM_SETCURSOR,
+                                             reinterpret_cast<WPARAM>(GetDlgItem(bar.hwnd(), id)),
+                                             MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        const bool handButton = id != kSpeedButtonId;
+        EXPECT_EQ(handled != FALSE, handButton) << id;
+        EXPECT_EQ(GetCursor() == hand, handButton) << id;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "quillpost/control_ids.h"
 #include "tests/quillpost/quillpost_driver.h"
+#include "tests/support/mouse_drag.h"
 #include "tests/support/standin_emulator.h"
 
 namespace q17::test {
@@ -12,6 +13,7 @@ namespace {
 using quillpost::kScreenButtonId;
 using quillpost::kSpeedButtonId;
 using quillpost::kTargetBoxId;
+using quillpost::kTargetLabelId;
 using quillpost::kWaitBoxId;
 
 int Selected(const QuillpostDriver& quillpost, int id) {
@@ -115,6 +117,29 @@ TEST(QuillpostBar, DoubleClickRedocksAfterTheTargetMoved) {
     RECT bar = quillpost.BarRect();
     EXPECT_EQ(bar.left, 30);
     EXPECT_EQ(bar.top, 50 + 440);
+}
+
+POINT ScreenPoint(const QuillpostBar& quillpost, POINT client) {
+    ClientToScreen(quillpost.bar(), &client);
+    return client;
+}
+
+TEST(QuillpostBar, DraggingTheBackgroundOrALabelMovesTheBar) {
+    StandinEmulator q17(L"Q17");
+    ASSERT_TRUE(q17.ready());
+    QuillpostDriver quillpost;
+    ASSERT_TRUE(quillpost.ready());
+    const RECT docked = quillpost.BarRect();
+    const POINT background = ScreenPoint(quillpost, {342, 12});
+    ASSERT_EQ(WindowFromPoint(background), quillpost.bar());
+    ASSERT_TRUE(DragWithMouse(quillpost.bar(), background, {background.x + 40, background.y - 25}));
+    EXPECT_EQ(quillpost.BarRect().left, docked.left + 40);
+    EXPECT_EQ(quillpost.BarRect().top, docked.top - 25);
+    const POINT label = ScreenPoint(quillpost, {364, 14});
+    ASSERT_EQ(WindowFromPoint(label), quillpost.Control(kTargetLabelId));
+    ASSERT_TRUE(DragWithMouse(quillpost.bar(), label, {label.x - 60, label.y + 30}));
+    EXPECT_EQ(quillpost.BarRect().left, docked.left - 20);
+    EXPECT_EQ(quillpost.BarRect().top, docked.top + 5);
 }
 
 TEST(QuillpostBar, WaitFieldReadsSignAndDigitsAndKeepsTenAtLeast) {

@@ -59,7 +59,7 @@ TEST_F(BarTest, HasItsEightControlsInPlace) {
     };
     for (const Expected& c : controls) {
         HWND control = BarControl(c.id);
-        EXPECT_EQ(TextOf(control), c.text);
+        EXPECT_EQ(win::WindowText(control), c.text);
         RECT place = ClientRectIn(control, Bar());
         EXPECT_EQ(place.left, c.place.left) << c.id;
         EXPECT_EQ(place.top, c.place.top) << c.id;
@@ -78,7 +78,7 @@ TEST_F(BarTest, HasItsEightControlsInPlace) {
     GetClientRect(Bar(), &client);
     EXPECT_EQ(client.right, 638);
     EXPECT_EQ(client.bottom, 8 + GetSystemMetrics(SM_CYCAPTION));
-    EXPECT_EQ(TextOf(Bar()), L"Vid Izuvi Zarura for Q17");
+    EXPECT_EQ(win::WindowText(Bar()), L"Vid Izuvi Zarura for Q17");
     EXPECT_EQ(GetWindowLongPtrW(Bar(), GWL_STYLE) & WS_CAPTION, 0);
 }
 
@@ -156,15 +156,15 @@ TEST_F(BarTest, RapidModeSwitchesCaptionsAndListsAndKeepsTheText) {
     bar->SetTimeText(L"500");
     SendMessageW(BarControl(IdRapidMode), BM_CLICK, 0, 0);
     EXPECT_TRUE(bar->RapidModeDown());
-    EXPECT_EQ(TextOf(BarControl(IdSendKeys)), L"連射開始");
-    EXPECT_EQ(TextOf(BarControl(IdTimeLabel)), L"連射間隔");
+    EXPECT_EQ(win::WindowText(BarControl(IdSendKeys)), L"連射開始");
+    EXPECT_EQ(win::WindowText(BarControl(IdTimeLabel)), L"連射間隔");
     EXPECT_EQ(bar->TimeText(), L"500");
     EXPECT_EQ(ComboItems(BarControl(IdTime)),
               (std::vector<std::wstring>{L"100", L"200", L"300", L"400", L"500", L"600"}));
     SendMessageW(BarControl(IdRapidMode), BM_CLICK, 0, 0);
     EXPECT_FALSE(bar->RapidModeDown());
-    EXPECT_EQ(TextOf(BarControl(IdSendKeys)), L"Q17に送る");
-    EXPECT_EQ(TextOf(BarControl(IdTimeLabel)), L"ホールド時間");
+    EXPECT_EQ(win::WindowText(BarControl(IdSendKeys)), L"Q17に送る");
+    EXPECT_EQ(win::WindowText(BarControl(IdTimeLabel)), L"ホールド時間");
     EXPECT_EQ(ComboItems(BarControl(IdTime)),
               (std::vector<std::wstring>{L"100", L"200", L"400", L"1000", L"3000", L"5000"}));
 }
@@ -235,7 +235,7 @@ TEST_F(BarTest, FullScreenPlacesHostBarAndBackdropAndComesBack) {
     GetWindowRect(host->hwnd(), &hostBefore);
     SendMessageW(BarControl(IdScreenMode), BM_CLICK, 0, 0);
     EXPECT_TRUE(bar->fullScreen());
-    EXPECT_EQ(TextOf(BarControl(IdScreenMode)), L"ウィンドウ");
+    EXPECT_EQ(win::WindowText(BarControl(IdScreenMode)), L"ウィンドウ");
     RECT hostRect{};
     GetWindowRect(host->hwnd(), &hostRect);
     EXPECT_EQ(hostRect.left, -3);
@@ -264,7 +264,7 @@ TEST_F(BarTest, FullScreenPlacesHostBarAndBackdropAndComesBack) {
     EXPECT_FALSE(bar->fullScreen());
     EXPECT_EQ(bar->backdrop(), nullptr);
     EXPECT_FALSE(IsWindow(backdrop));
-    EXPECT_EQ(TextOf(BarControl(IdScreenMode)), L"全画面");
+    EXPECT_EQ(win::WindowText(BarControl(IdScreenMode)), L"全画面");
     GetWindowRect(host->hwnd(), &hostRect);
     EXPECT_EQ(hostRect.left, hostBefore.left);
     EXPECT_EQ(hostRect.top, hostBefore.top);
@@ -286,11 +286,11 @@ std::vector<int> NoWaitEvents(const std::vector<q17::test::LogEvent>& events) {
 
 TEST_F(BarTest, SpeedButtonWorksTheHostsSettingsWindowTwice) {
     SendMessageW(BarControl(IdSpeed), BM_CLICK, 0, 0);
-    EXPECT_EQ(TextOf(BarControl(IdSpeed)), L"等速");
+    EXPECT_EQ(win::WindowText(BarControl(IdSpeed)), L"等速");
     EXPECT_TRUE(IsWindowEnabled(BarControl(IdScreenMode)));
     EXPECT_FALSE(IsWindowEnabled(BarControl(IdSendKeys))); // the key set is empty
     SendMessageW(BarControl(IdSpeed), BM_CLICK, 0, 0);
-    EXPECT_EQ(TextOf(BarControl(IdSpeed)), L"全速");
+    EXPECT_EQ(win::WindowText(BarControl(IdSpeed)), L"全速");
     ASSERT_TRUE(WaitUntil([&] { return NoWaitEvents(HostEvents()).size() >= 2; }, 5000));
     EXPECT_EQ(NoWaitEvents(HostEvents()), (std::vector<int>{1, 0}));
 }
@@ -308,7 +308,7 @@ class BarWithSilentHostTest : public BarTest {
 TEST_F(BarWithSilentHostTest, SpeedButtonGivesUpAndEnablesTheBarAgain) {
     program->keys = {{'A'}, {0x001E0000}, 0};
     SendMessageW(BarControl(IdSpeed), BM_CLICK, 0, 0);
-    EXPECT_EQ(TextOf(BarControl(IdSpeed)), L"全速");
+    EXPECT_EQ(win::WindowText(BarControl(IdSpeed)), L"全速");
     for (int id :
          {IdSendKeys, IdRapidMode, IdKeySettings, IdTime, IdTimeLabel, IdSpeed, IdScreenMode}) {
         EXPECT_TRUE(IsWindowEnabled(BarControl(id))) << id;
@@ -343,12 +343,12 @@ TEST_F(BarTest, RapidFireRunsUntilStoppedAndEndsWithAFullPress) {
     SendMessageW(BarControl(IdRapidMode), BM_CLICK, 0, 0);
     bar->SetTimeText(L"100");
     SendMessageW(BarControl(IdSendKeys), BM_CLICK, 0, 0);
-    EXPECT_EQ(TextOf(BarControl(IdSendKeys)), L"連射停止");
+    EXPECT_EQ(win::WindowText(BarControl(IdSendKeys)), L"連射停止");
     EXPECT_TRUE(IsWindowEnabled(BarControl(IdSendKeys)));
     EXPECT_FALSE(IsWindowEnabled(BarControl(IdRapidMode)));
     ASSERT_TRUE(WaitUntil([&] { return HostKeys().size() >= 6; }));
     SendMessageW(BarControl(IdSendKeys), BM_CLICK, 0, 0);
-    EXPECT_EQ(TextOf(BarControl(IdSendKeys)), L"連射開始");
+    EXPECT_EQ(win::WindowText(BarControl(IdSendKeys)), L"連射開始");
     EXPECT_TRUE(IsWindowEnabled(BarControl(IdRapidMode)));
     ASSERT_TRUE(
         WaitUntil([&] { return !bar->engine().RapidRunning() && HostKeys().size() % 2 == 0; }));

@@ -4,6 +4,8 @@
 
 #include "core/rapidkey/item_file.h"
 
+#include <thread>
+
 namespace q17::rapidkey::test {
 namespace {
 
@@ -59,7 +61,7 @@ TEST_F(ListTest, OpensWithTheFilesSetsAndNothingSelected) {
     EXPECT_EQ(Selected(), -1);
     EXPECT_EQ(program->optionWait, 40);
     EXPECT_FALSE(IsWindowVisible(NameEdit()));
-    EXPECT_EQ(TextOf(List().hwnd()), L"キー設定の保存・読込");
+    EXPECT_EQ(win::WindowText(List().hwnd()), L"キー設定の保存・読込");
     RECT client{};
     GetClientRect(List().hwnd(), &client);
     EXPECT_EQ(client.right, 201);
@@ -78,7 +80,7 @@ TEST_F(ListTest, StoringRenamingAndClosingWritesTheFile) {
     EXPECT_EQ(Selected(), 0);
     EXPECT_TRUE(IsWindowVisible(NameEdit()));
     EXPECT_EQ(GetFocus(), NameEdit());
-    EXPECT_EQ(TextOf(NameEdit()), L"新規キー設定");
+    EXPECT_EQ(win::WindowText(NameEdit()), L"新規キー設定");
     SetWindowTextW(NameEdit(), L"ジャンプ");
     SendMessageW(NameEdit(), WM_CHAR, VK_RETURN, 1);
     EXPECT_FALSE(IsWindowVisible(NameEdit()));
@@ -119,7 +121,7 @@ TEST_F(ListTest, AClickOnTheSelectedLineStartsARenameOverIt) {
     Select(2);
     ClickLine(PointOfLine(2));
     ASSERT_TRUE(IsWindowVisible(NameEdit()));
-    EXPECT_EQ(TextOf(NameEdit()), L"three");
+    EXPECT_EQ(win::WindowText(NameEdit()), L"three");
     RECT line{}, edit{};
     SendMessageW(Items(), LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&line));
     MapWindowPoints(Items(), nullptr, reinterpret_cast<POINT*>(&line), 2);
@@ -160,11 +162,11 @@ TEST_F(ListTest, DoubleClickingALineLoadsItsSet) {
               (std::vector<std::uint32_t>{(MapVirtualKeyW(VK_CONTROL, MAPVK_VK_TO_VSC) << 16) |
                                               kExtendedBit,
                                           MapVirtualKeyW('B', MAPVK_VK_TO_VSC) << 16}));
-    EXPECT_EQ(TextOf(dialog->control(IdKeyCount)), L"2個");
+    EXPECT_EQ(win::WindowText(dialog->control(IdKeyCount)), L"2個");
     EXPECT_EQ(SendMessageW(dialog->control(IdOrder), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_TRUE(bar->RapidModeDown());
-    EXPECT_EQ(TextOf(BarControl(IdSendKeys)), L"連射開始");
-    EXPECT_EQ(TextOf(BarControl(IdTimeLabel)), L"連射間隔");
+    EXPECT_EQ(win::WindowText(BarControl(IdSendKeys)), L"連射開始");
+    EXPECT_EQ(win::WindowText(BarControl(IdTimeLabel)), L"連射間隔");
     EXPECT_EQ(bar->TimeText(), L"400");
     EXPECT_EQ(program->keys.KeyWait, 0); // set only when the dialog is confirmed
     // Loading a plain set switches rapid mode off again.
@@ -181,7 +183,7 @@ TEST_F(ListTest, LoadingASetWithoutValidTokensGivesAnEmptySet) {
     Select(0);
     Click(IdApplyItem);
     EXPECT_TRUE(program->keys.empty());
-    EXPECT_EQ(TextOf(dialog->control(IdKeyCount)), L"0個");
+    EXPECT_EQ(win::WindowText(dialog->control(IdKeyCount)), L"0個");
     EXPECT_EQ(SendMessageW(dialog->control(IdKeyNames), LB_GETCOUNT, 0, 0), 0);
 }
 
@@ -232,6 +234,49 @@ TEST_F(ListTest, ACloseRequestHidesTheWindowAndKeepsTheOldFile) {
     EXPECT_FALSE(IsWindowVisible(List().hwnd()));
     CloseCaptureDialog();
     EXPECT_EQ(FileBytes(iniPath), kThreeSets);
+}
+
+// The texts of a window's static controls, one after another.
+std::wstring StaticTexts(HWND window) {
+    std::wstring texts;
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t className[16] = {};
+        GetClassNameW(child, className, 16);
+        if (lstrcmpiW(className, L"Static") == 0) {
+            texts += win::WindowText(child);
+        }
+    }
+    return texts;
+}
+
+TEST_F(ListTest, AFileThatCannotBeWrittenIsReportedWithItsPathAndKeptAsItIs) {
+    OpenWithFile(kThreeSets);
+    // A folder in the file's place: the replacement must fail.
+    ASSERT_TRUE(DeleteFileW(iniPath.c_str()));
+    ASSERT_TRUE(CreateDirectoryW(iniPath.c_str(), nullptr));
+    Select(0);
+    Click(IdDeleteItem);
+    // The message box is modal on this thread: another one reads and closes it.
+    std::wstring shown;
+    std::thread reader([&] {
+        HWND box = nullptr;
+        WaitUntil([&] {
+            box = FindWindowW(L"#32770", L"Vid Izuvi Zarura for Q17");
+            return box != nullptr;
+        });
+        if (box != nullptr) {
+            shown = StaticTexts(box);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        }
+    });
+    CloseCaptureDialog();
+    reader.join();
+    EXPECT_NE(shown.find(L"キー設定を保存できませんでした。"), std::wstring::npos) << shown;
+    EXPECT_NE(shown.find(iniPath), std::wstring::npos) << shown;
+    const DWORD attributes = GetFileAttributesW(iniPath.c_str());
+    EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY));
+    RemoveDirectoryW(iniPath.c_str());
 }
 
 TEST_F(ListTest, AnUnchangedListDoesNotRewriteTheFile) {

@@ -10,6 +10,7 @@
 #include "tests/support/built_files.h"
 #include "tests/support/child_process.h"
 #include "tests/support/key_sequence.h"
+#include "tests/support/mouse_drag.h"
 #include "tests/support/standin_emulator.h"
 
 #include <filesystem>
@@ -18,6 +19,7 @@ namespace q17::rapidkey::test {
 namespace {
 
 using q17::test::ChildProcess;
+using q17::test::DragWithMouse;
 using q17::test::KeyMessage;
 using q17::test::KeyRow;
 using q17::test::StandinEmulator;
@@ -89,11 +91,13 @@ TEST_F(RapidkeyE2eTest, RapidFireAt400PressesFor300MsEvery350MsUntilStopped) {
     rapidkey.SetRapidMode(true);
     rapidkey.SetTime(L"400");
     rapidkey.Command(IdSendKeys);
-    ASSERT_TRUE(WaitUntil([&] { return TextOf(rapidkey.Control(IdSendKeys)) == L"連射停止"; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return win::WindowText(rapidkey.Control(IdSendKeys)) == L"連射停止"; }));
     EXPECT_FALSE(IsWindowEnabled(rapidkey.Control(IdRapidMode)));
     ASSERT_TRUE(WaitUntil([&] { return CountOf(host.Keys(), WM_KEYUP, kUp) >= 3; }));
     rapidkey.Command(IdSendKeys);
-    ASSERT_TRUE(WaitUntil([&] { return TextOf(rapidkey.Control(IdSendKeys)) == L"連射開始"; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return win::WindowText(rapidkey.Control(IdSendKeys)) == L"連射開始"; }));
     std::vector<KeyMessage> keys;
     ASSERT_TRUE(WaitUntil([&] {
         keys = host.Keys();
@@ -152,9 +156,9 @@ TEST_F(SpeedE2eTest, TheSpeedButtonWorksTheHostsSettingsWindowTwice) {
     ASSERT_TRUE(host.ready());
     ASSERT_NE(rapidkey.Start(), nullptr);
     rapidkey.Command(IdSpeed);
-    ASSERT_TRUE(WaitUntil([&] { return TextOf(rapidkey.Control(IdSpeed)) == L"等速"; }));
+    ASSERT_TRUE(WaitUntil([&] { return win::WindowText(rapidkey.Control(IdSpeed)) == L"等速"; }));
     rapidkey.Command(IdSpeed);
-    ASSERT_TRUE(WaitUntil([&] { return TextOf(rapidkey.Control(IdSpeed)) == L"全速"; }));
+    ASSERT_TRUE(WaitUntil([&] { return win::WindowText(rapidkey.Control(IdSpeed)) == L"全速"; }));
     ASSERT_TRUE(WaitUntil([&] { return NoWaitStates(host).size() == 2; }));
     EXPECT_EQ(NoWaitStates(host), (std::vector<int>{1, 0}));
     EXPECT_TRUE(
@@ -172,7 +176,7 @@ TEST_F(SilentHostE2eTest, TheSpeedButtonGivesUpAfterTheTimeLimit) {
     rapidkey.Command(IdSpeed);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(rapidkey.Control(IdSpeed)); }, 3000));
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(rapidkey.Control(IdSpeed)) != FALSE; }));
-    EXPECT_EQ(TextOf(rapidkey.Control(IdSpeed)), L"全速");
+    EXPECT_EQ(win::WindowText(rapidkey.Control(IdSpeed)), L"全速");
     EXPECT_TRUE(IsWindowEnabled(rapidkey.Control(IdScreenMode)));
     EXPECT_FALSE(IsWindowEnabled(rapidkey.Control(IdSendKeys))); // no keys yet
     EXPECT_TRUE(NoWaitStates(host).empty());
@@ -196,7 +200,7 @@ TEST_F(RapidkeyE2eTest, FullScreenSwitchesTheDisplayAndPlacesBarAndBackdrop) {
         backdrop = rapidkey.Window(L"Q17RapidkeyBackdrop");
         return backdrop != nullptr && IsWindowVisible(backdrop);
     }));
-    EXPECT_EQ(TextOf(rapidkey.Control(IdScreenMode)), L"ウィンドウ");
+    EXPECT_EQ(win::WindowText(rapidkey.Control(IdScreenMode)), L"ウィンドウ");
     ASSERT_TRUE(host.WaitForEvent("MOVE",
                                   [](const q17::test::LogEvent& e) {
                                       return e.Number("x") == -3 && e.Number("y") == -21;
@@ -220,6 +224,25 @@ TEST_F(RapidkeyE2eTest, FullScreenSwitchesTheDisplayAndPlacesBarAndBackdrop) {
     EXPECT_EQ(hostAfter.left, hostBefore.left);
     EXPECT_EQ(hostAfter.top, hostBefore.top);
     EXPECT_TRUE(WaitUntil([&] { return HasEvent(host, "DISPLAY", "1024x768"); }, 5000));
+}
+
+// A real mouse drag of the bar's background, then of the time label, moves
+// the bar by as much as the mouse moved.
+TEST_F(RapidkeyE2eTest, DraggingTheBarOrItsTimeLabelMovesIt) {
+    RECT docked{};
+    GetWindowRect(rapidkey.bar(), &docked);
+    const auto at = [&](POINT client) {
+        ClientToScreen(rapidkey.bar(), &client);
+        return client;
+    };
+    const POINT background = at({240, 12});
+    ASSERT_TRUE(DragWithMouse(rapidkey.bar(), background, {background.x + 40, background.y - 25}));
+    const POINT label = at({300, 12});
+    ASSERT_TRUE(DragWithMouse(rapidkey.bar(), label, {label.x - 60, label.y + 30}));
+    RECT moved{};
+    GetWindowRect(rapidkey.bar(), &moved);
+    EXPECT_EQ(moved.left, docked.left - 20);
+    EXPECT_EQ(moved.top, docked.top + 5);
 }
 
 TEST_F(RapidkeyE2eTest, StoredSetsAreWrittenOnCloseAndACloseRequestKeepsTheOldFile) {

@@ -34,14 +34,16 @@ void TyperBar::HookTextEdit() {
     if (textEdit_ != nullptr) {
         return;
     }
-    textEdit_ = HookComboEdit(textBox_, &TextEditHook, textEditProc_);
+    textEdit_ = HookComboEdit(textBox_, &TextEditHook);
 }
 
-LRESULT CALLBACK TyperBar::TextEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TyperBar* bar = HookedBar(window, message);
+LRESULT CALLBACK TyperBar::TextEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR barData) {
     if (message == WM_NCDESTROY) {
-        return CallWindowProcW(bar->textEditProc_, window, message, wParam, lParam);
+        RemoveWindowSubclass(window, &TextEditHook, id);
+        return DefSubclassProc(window, message, wParam, lParam);
     }
+    auto* bar = reinterpret_cast<TyperBar*>(barData);
     FieldStep step = bar->textKeys_.OnMessage(message, static_cast<std::uint32_t>(wParam),
                                               [bar] { return bar->TextBoxText().empty(); });
     if (step.action == FieldAction::TypeText) {
@@ -52,7 +54,7 @@ LRESULT CALLBACK TyperBar::TextEditHook(HWND window, UINT message, WPARAM wParam
     if (step.message == WM_CHAR && step.wParam == VK_TAB) {
         return 0; // a Tab character is never inserted: no edit, no beep
     }
-    return CallWindowProcW(bar->textEditProc_, window, step.message, step.wParam, lParam);
+    return DefSubclassProc(window, step.message, step.wParam, lParam);
 }
 
 void TyperBar::TextBoxEntered() {

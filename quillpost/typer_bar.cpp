@@ -23,7 +23,7 @@ constexpr DWORD kListCombo =
 constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kLabel = SS_LEFT | SS_NOTIFY | WS_VISIBLE;
 constexpr int kComboListHeight = 200; // the drop-down lists' room below the field
-constexpr wchar_t kBarProperty[] = L"Quillpost.TyperBar";
+constexpr UINT_PTR kEditSubclassId = 1;
 
 // Creation order is tab order.
 constexpr std::array<win::ControlSpec, 8> kControls{{
@@ -188,20 +188,10 @@ void TyperBar::MoveFocus(bool backwards) {
     }
 }
 
-HWND TyperBar::HookComboEdit(HWND combo, WNDPROC hook, WNDPROC& original) {
+HWND TyperBar::HookComboEdit(HWND combo, SUBCLASSPROC hook) {
     HWND edit = FindWindowExW(combo, nullptr, L"Edit", nullptr);
-    SetPropW(edit, kBarProperty, this);
-    original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(edit, GWLP_WNDPROC));
-    SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hook));
+    SetWindowSubclass(edit, hook, kEditSubclassId, reinterpret_cast<DWORD_PTR>(this));
     return edit;
-}
-
-TyperBar* TyperBar::HookedBar(HWND edit, UINT message) {
-    auto* bar = static_cast<TyperBar*>(GetPropW(edit, kBarProperty));
-    if (message == WM_NCDESTROY) {
-        RemovePropW(edit, kBarProperty);
-    }
-    return bar;
 }
 
 bool TyperBar::HandleTabKey(const MSG& message) {

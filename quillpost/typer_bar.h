@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
 
 #include "core/quillpost/targets.h"
@@ -41,17 +43,15 @@ class TyperBar : public win::Window {
     void DockOnDoubleClick();
     void TargetChanged();
     void MoveFocus(bool backwards);
-    // Puts hook in place of the window procedure of combo's edit control, with
-    // the bar in a window property; original gets the procedure it had.
-    HWND HookComboEdit(HWND combo, WNDPROC hook, WNDPROC& original);
-    // The bar of an edit hooked so; at WM_NCDESTROY the property goes.
-    static TyperBar* HookedBar(HWND edit, UINT message);
+    // Subclasses combo's edit control with hook, the bar as its reference data.
+    HWND HookComboEdit(HWND combo, SUBCLASSPROC hook);
 
     // The wait field (wait_box.cpp).
     void ApplyWait();
     void HookWaitEdit();
     void WaitBoxEntered();
-    static LRESULT CALLBACK WaitEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WaitEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR barData);
 
     // The text field and typing (text_box.cpp).
     void HookTextEdit();
@@ -61,7 +61,8 @@ class TyperBar : public win::Window {
     void SendDirectKey(std::uint8_t vk, bool extended);
     void ClearTextBox();
     std::wstring TextBoxText() const;
-    static LRESULT CALLBACK TextEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK TextEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR barData);
 
     // Screen mode and speed (screen_mode.cpp, speed.cpp).
     void ToggleScreen();
@@ -81,9 +82,7 @@ class TyperBar : public win::Window {
     bool docked_ = false; // the sizing frame goes at the first docking
 
     HWND waitEdit_ = nullptr;
-    WNDPROC waitEditProc_ = nullptr;
     HWND textEdit_ = nullptr;
-    WNDPROC textEditProc_ = nullptr;
     TextFieldKeys textKeys_;
 
     bool fullScreen_ = false;

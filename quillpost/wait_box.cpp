@@ -26,24 +26,25 @@ void TyperBar::HookWaitEdit() {
     if (waitEdit_ != nullptr) {
         return;
     }
-    waitEdit_ = HookComboEdit(waitBox_, &WaitEditHook, waitEditProc_);
+    waitEdit_ = HookComboEdit(waitBox_, &WaitEditHook);
 }
 
 // Return acts as Tab: it moves the focus on, which leaves the field and
 // applies the wait.
-LRESULT CALLBACK TyperBar::WaitEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TyperBar* bar = HookedBar(window, message);
+LRESULT CALLBACK TyperBar::WaitEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR barData) {
     if (message == WM_NCDESTROY) {
-        return CallWindowProcW(bar->waitEditProc_, window, message, wParam, lParam);
+        RemoveWindowSubclass(window, &WaitEditHook, id);
+        return DefSubclassProc(window, message, wParam, lParam);
     }
     auto filtered =
         static_cast<WPARAM>(FilterWaitEditParam(message, static_cast<std::uint32_t>(wParam)));
     if (message == WM_CHAR && filtered == VK_TAB) {
         return 0; // a Tab character is never inserted: no edit, no beep
     }
-    LRESULT result = CallWindowProcW(bar->waitEditProc_, window, message, filtered, lParam);
+    LRESULT result = DefSubclassProc(window, message, filtered, lParam);
     if (message == WM_KEYDOWN && wParam == VK_RETURN) {
-        bar->MoveFocus(false);
+        reinterpret_cast<TyperBar*>(barData)->MoveFocus(false);
     }
     return result;
 }

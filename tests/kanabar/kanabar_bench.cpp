@@ -38,7 +38,7 @@ std::vector<KeyMessage> SendOnce(KanabarUnderTest& bar, const StandinEmulator& h
     bar.SetText(IDC_EDT2B, kText);
     bar.Click(IDC_BTNSEND);
     const size_t keys = 2 * (kTextLength + 1);
-    WaitUntil([&] { return host.Keys().size() >= logged + keys; }, 120000);
+    WaitUntil([&] { return host.Keys().size() >= logged + keys; }, 120000, kQuietPollMs);
     WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
     std::vector<KeyMessage> all = KeysBeforeFence(host);
     return std::vector<KeyMessage>(all.begin() + static_cast<long>(before), all.end());

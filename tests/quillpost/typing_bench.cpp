@@ -11,6 +11,7 @@
 
 #include "tests/quillpost/quillpost_driver.h"
 #include "tests/support/standin_emulator.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -59,7 +60,9 @@ void Measure(const Target& target, int wait) {
     }
     quillpost.SetWait(std::to_wstring(wait));
     quillpost.TypeLine(kText);
-    std::vector<KeyMessage> keys = host.WaitForKeys(target.messages);
+    q17::test::WaitUntil([&] { return host.Keys().size() >= target.messages; },
+                         q17::test::kLongWaitMs, q17::test::kQuietPollMs);
+    std::vector<KeyMessage> keys = host.Keys();
     if (keys.size() != target.messages) {
         std::printf("%-6s %4d  got %zu of %zu key messages\n", target.name, wait, keys.size(),
                     target.messages);

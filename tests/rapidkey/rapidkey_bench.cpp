@@ -4,6 +4,7 @@
 // timeline, taken from the stand-in's microsecond stamps.
 #include "tests/rapidkey/rapidkey_program.h"
 #include "tests/support/standin_emulator.h"
+#include "tests/support/wait.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +59,7 @@ void RapidFire(const q17::test::StandinEmulator& host, RapidkeyProgram& rapidkey
     rapidkey.SetRapidMode(true);
     rapidkey.SetTime(L"100");
     rapidkey.Command(IdSendKeys);
-    WaitUntil([] { return false; }, 10000);
+    WaitUntil([] { return false; }, 10000, q17::test::kQuietPollMs);
     rapidkey.Command(IdSendKeys);
     WaitUntil([&] { return IsWindowEnabled(rapidkey.Control(IdRapidMode)) != FALSE; });
     WaitUntil([] { return false; }, 300);
@@ -98,10 +99,12 @@ void Holds(const q17::test::StandinEmulator& host, RapidkeyProgram& rapidkey, in
         std::int64_t clicked = q17::test::NowMicroseconds();
         rapidkey.Command(IdSendKeys);
         std::vector<KeyMessage> keys;
-        WaitUntil([&] {
-            keys = KeysAfter(host, before);
-            return !keys.empty() && (keys.back().lParam & kFlagsMask) == kUp;
-        });
+        WaitUntil(
+            [&] {
+                keys = KeysAfter(host, before);
+                return !keys.empty() && (keys.back().lParam & kFlagsMask) == kUp;
+            },
+            q17::test::kLongWaitMs, q17::test::kQuietPollMs);
         WaitUntil([&] { return IsWindowEnabled(rapidkey.Control(IdSendKeys)) != FALSE; });
         if (keys.empty()) {
             continue;

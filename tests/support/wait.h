@@ -11,6 +11,10 @@ namespace q17::test {
 // A generous limit for anything a cold Wine may take long to do.
 constexpr DWORD kLongWaitMs = 20000;
 
+// The poll for a benchmark's waits: reading the stand-in's log every few
+// milliseconds loads the one wineserver that carries the measured keys.
+constexpr DWORD kQuietPollMs = 100;
+
 // Polls condition every pollMs (dispatching the calling thread's messages
 // in between) until it holds or timeoutMs pass; returns its last answer.
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kLongWaitMs,

@@ -36,7 +36,7 @@ std::vector<KeyMessage> SendOnce(KanabarUnderTest& bar, const StandinEmulator& h
     size_t before = KeysBeforeFence(host).size();
     size_t logged = host.Keys().size();
     bar.SetText(IDC_EDT2B, kText);
-    bar.Click(IDC_BTNSEND);
+    bar.Press(IDC_BTNSEND); // returns when the text has gone: nothing of ours runs meanwhile
     const size_t keys = 2 * (kTextLength + 1);
     WaitUntil([&] { return host.Keys().size() >= logged + keys; }, 120000, kQuietPollMs);
     WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });

@@ -1,6 +1,9 @@
 // Prints how long the stand-in takes to log what reaches it: a key posted
 // from another process, and a Scroll Lock state set through attached input
-// (its poll). Run by scripts/bench-standin; prints figures, asserts nothing.
+// (its poll); and, for keys paced as the tools pace them, how far the gaps
+// lie from the period where they are posted and where they are logged: the
+// floor of the tools' gap figures. Run by scripts/bench-standin; prints
+// figures, asserts nothing.
 #include <windows.h>
 
 #include <algorithm>
@@ -8,6 +11,9 @@
 #include <vector>
 
 #include "tests/support/standin_emulator.h"
+#include "tests/support/wait.h"
+#include "win/clock.h"
+#include "win/scoped.h"
 
 namespace {
 
@@ -17,12 +23,12 @@ using q17::test::StandinEmulator;
 
 void Report(const char* what, std::vector<int64_t> usec) {
     if (usec.empty()) {
-        std::printf("%-34s no samples\n", what);
+        std::printf("%-36s no samples\n", what);
         return;
     }
     std::sort(usec.begin(), usec.end());
     auto at = [&](double q) { return usec[static_cast<size_t>(q * (usec.size() - 1))]; };
-    std::printf("%-34s n=%zu median=%lld us p90=%lld us p99=%lld us max=%lld us\n", what,
+    std::printf("%-36s n=%zu median=%lld us p90=%lld us p99=%lld us max=%lld us\n", what,
                 usec.size(), static_cast<long long>(at(0.5)), static_cast<long long>(at(0.9)),
                 static_cast<long long>(at(0.99)), static_cast<long long>(usec.back()));
 }
@@ -78,6 +84,45 @@ std::vector<int64_t> PollLatencies(const StandinEmulator& standin, int count) {
     return latency;
 }
 
+// |gap - period| in microseconds between neighbouring stamps.
+std::vector<int64_t> GapErrors(const std::vector<int64_t>& stamps, int64_t periodUs) {
+    std::vector<int64_t> errors;
+    for (size_t i = 1; i < stamps.size(); ++i) {
+        int64_t error = stamps[i] - stamps[i - 1] - periodUs;
+        errors.push_back(error < 0 ? -error : error);
+    }
+    return errors;
+}
+
+void PacedKeys(const StandinEmulator& standin, int periodMs, int count) {
+    const size_t before = standin.Keys().size();
+    std::vector<int64_t> posted;
+    {
+        q17::win::TimerResolution1ms exactWaits;
+        int64_t due = NowMicroseconds();
+        for (int i = 0; i < count; ++i) {
+            due += int64_t{periodMs} * 1000;
+            q17::win::WaitUntilMicroseconds(due);
+            posted.push_back(NowMicroseconds());
+            PostMessageW(standin.hwnd(), i % 2 == 0 ? WM_KEYDOWN : WM_KEYUP, 'A', 1);
+        }
+    }
+    std::vector<q17::test::KeyMessage> keys;
+    q17::test::WaitUntil(
+        [&] {
+            keys = standin.Keys();
+            return keys.size() >= before + posted.size();
+        },
+        q17::test::kLongWaitMs, q17::test::kQuietPollMs);
+    std::vector<int64_t> logged;
+    for (size_t i = before; i < keys.size(); ++i) {
+        logged.push_back(keys[i].usec);
+    }
+    const std::string period = " every " + std::to_string(periodMs) + " ms";
+    Report(("|gap - period| posted" + period).c_str(), GapErrors(posted, periodMs * 1000));
+    Report(("|gap - period| logged" + period).c_str(), GapErrors(logged, periodMs * 1000));
+}
+
 } // namespace
 
 int main() {
@@ -88,5 +133,8 @@ int main() {
     }
     Report("posted key -> KEY line", KeyLatencies(standin, 500));
     Report("attached SetKeyboardState -> SCROLL", PollLatencies(standin, 100));
+    for (int periodMs : {10, 50}) {
+        PacedKeys(standin, periodMs, 240);
+    }
     return 0;
 }

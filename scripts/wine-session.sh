@@ -15,3 +15,20 @@ end_wine_session() {
     wineserver -k || true
   fi
 }
+
+# Wine rewrites its display and font keys when a session's first window comes
+# up, and saves a changed registry every 30 s from the server's start, holding
+# up every Wine process for tens of milliseconds while it writes. A timing
+# benchmark calls this before it measures, in a session of its own: it brings
+# a first window up (the program $1) and waits until that save is done, so
+# that none falls into the measurement. The window stays for the session.
+settle_wine_registry() {
+  [ -n "${q17_own_wineserver:-}" ] || return 0
+  local started
+  started=$(date +%s)
+  cmake/wine-run "$1" </dev/null >/dev/null 2>&1 &
+  for _ in $(seq 1 45); do
+    [ "$(stat -c %Y "$WINEPREFIX/system.reg")" -gt "$started" ] && return 0
+    sleep 1
+  done
+}

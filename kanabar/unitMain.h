@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/kana/bar/bar.h"
-#include "core/kana/bar/pacer.h"
+#include "core/pacing/pacer.h"
 #include "kanabar/unitBack.h"
 #include "kanabar/win32_ports.h"
 #include "win/font.h"
@@ -74,7 +74,7 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     std::vector<HWND> controls_;
     TitleStrip pnlTitlebar_;
     HMENU popupMenu_ = nullptr;
-    Pacer pacer_;
+    pacing::Pacer pacer_;
     bool closed_ = false;
 };
 

@@ -17,7 +17,7 @@ void WinTypingPort::PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_
 }
 
 void WinTypingPort::Sleep(int ms) {
-    win::WaitUntilMicroseconds(pacer_.WakeUpTime(win::NowMicroseconds(), ms));
+    win::WaitUntilMicroseconds(pacer_.WaitEnd(win::NowMicroseconds(), ms));
 }
 
 std::uint8_t WinTypingPort::ScanCode(std::uint8_t vk) {

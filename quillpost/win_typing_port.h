@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "core/quillpost/pacer.h"
+#include "core/pacing/pacer.h"
 #include "core/quillpost/typing_port.h"
 
 namespace q17::quillpost {
@@ -15,7 +15,7 @@ class WinTypingPort : public TypingPort {
     WinTypingPort(HWND target, HWND bar, HWND textBox);
 
     void PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_t lParam) override;
-    // Paced: the wait ends the planned time after the last one (see Pacer).
+    // Paced: the wait ends its length after the last one (see pacing::Pacer).
     void Sleep(int ms) override;
     std::uint8_t ScanCode(std::uint8_t vk) override;
     std::optional<kana::KeyStroke> LayoutKey(std::uint8_t byte) override;
@@ -33,7 +33,7 @@ class WinTypingPort : public TypingPort {
   private:
     HWND target_, bar_, textBox_;
     DWORD ownThread_, targetThread_;
-    Pacer pacer_;
+    pacing::Pacer pacer_;
 };
 
 // The UTF-16 character of one code page 932 byte; nothing for a byte that

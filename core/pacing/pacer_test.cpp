@@ -1,11 +1,11 @@
 // The wait schedule on a virtual clock: overhead between waits is absorbed,
-// a late start within the limit is caught up, a stall or a new
-// transmission starts a new schedule.
-#include "core/kana/bar/pacer.h"
+// a late start within the limit is caught up, a stall or a new text starts
+// a new schedule.
+#include "core/pacing/pacer.h"
 
 #include <gtest/gtest.h>
 
-namespace q17::kanabar {
+namespace q17::pacing {
 namespace {
 
 TEST(Pacer, FirstWaitLastsItsLength) {
@@ -21,7 +21,7 @@ TEST(Pacer, TimeBetweenWaitsCountsIntoTheNextWait) {
     EXPECT_EQ(pacer.WaitEnd(20'000 + 1'900, 10), 30'000);
 }
 
-TEST(Pacer, AStallOrANewTransmissionStartsAnew) {
+TEST(Pacer, AStallOrANewTextStartsAnew) {
     Pacer pacer;
     std::int64_t end = pacer.WaitEnd(0, 10);
     EXPECT_EQ(pacer.WaitEnd(end + 2'001, 10), end + 2'001 + 10'000);
@@ -43,5 +43,12 @@ TEST(Pacer, ZeroOrNegativeWaitsEndAtOnce) {
     EXPECT_EQ(pacer.WaitEnd(9'500, -5), 9'500);
 }
 
+TEST(Pacer, ShortWaitsNeverEndBeforeNow) {
+    Pacer pacer;
+    pacer.WaitEnd(0, 1);
+    EXPECT_EQ(pacer.WaitEnd(50'000, 0), 50'000);
+    EXPECT_EQ(pacer.WaitEnd(50'000, 1), 51'000);
+}
+
 } // namespace
-} // namespace q17::kanabar
+} // namespace q17::pacing

@@ -1,7 +1,7 @@
 // Continuing or restarting the schedule of waits.
-#include "core/kana/bar/pacer.h"
+#include "core/pacing/pacer.h"
 
-namespace q17::kanabar {
+namespace q17::pacing {
 
 std::int64_t Pacer::WaitEnd(std::int64_t now, int milliseconds) {
     const std::int64_t length =
@@ -12,4 +12,4 @@ std::int64_t Pacer::WaitEnd(std::int64_t now, int milliseconds) {
     return end_;
 }
 
-} // namespace q17::kanabar
+} // namespace q17::pacing

@@ -3,8 +3,7 @@
 // frame of the same buffer. Prints the median nanoseconds per frame of each.
 #include "core/drivesound/slot_mix.h"
 #include "core/drivesound/test_files.h"
-
-#include <windows.h>
+#include "win/clock.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,19 +17,13 @@ constexpr int32_t kBlock = 4096;
 constexpr int kRounds = 4000;
 constexpr int kRepeats = 9;
 
-double Seconds() {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 template <typename Body> double NanosecondsPerFrame(Body body) {
-    const double start = Seconds();
+    const std::int64_t start = q17::win::NowMicroseconds();
     for (int round = 0; round < kRounds; ++round) {
         body();
     }
-    return (Seconds() - start) * 1e9 / (static_cast<double>(kRounds) * kBlock);
+    const auto elapsedUs = static_cast<double>(q17::win::NowMicroseconds() - start);
+    return elapsedUs * 1e3 / (static_cast<double>(kRounds) * kBlock);
 }
 
 double Median(std::vector<double> values) {

@@ -243,8 +243,7 @@ TEST_F(KanabarScreen, TabOrderOfEachMode) {
 
 // A real mouse drag of the strip at the bar's left edge moves the bar.
 TEST_F(KanabarScreen, DraggingTheStripMovesTheBar) {
-    POINT strip{8, 27};
-    ClientToScreen(bar.bar(), &strip);
+    const POINT strip = OnScreen(bar.bar(), {8, 27});
     ASSERT_EQ(WindowFromPoint(strip), bar.Control(IDC_PNLTITLEBAR));
     ASSERT_TRUE(DragWithMouse(bar.bar(), strip, {strip.x + 50, strip.y - 30}))
         << "the system's move loop has taken the mouse";

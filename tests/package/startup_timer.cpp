@@ -3,6 +3,8 @@
 // median and the range in milliseconds.
 #include <windows.h>
 
+#include "win/clock.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
@@ -27,24 +29,13 @@ BOOL CALLBACK FindVisible(HWND window, LPARAM data) {
     return TRUE;
 }
 
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 /
-           static_cast<double>(frequency.QuadPart);
-}
-
 // One start: the time to a visible window, or a negative value on failure.
 double TimeOneStart(const std::wstring& program) {
     std::wstring commandLine = L"\"" + program + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    LARGE_INTEGER start, now;
-    QueryPerformanceCounter(&start);
+    const std::int64_t start = q17::win::NowMicroseconds();
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &info)) {
         return -1;
@@ -53,9 +44,9 @@ double TimeOneStart(const std::wstring& program) {
     double elapsed = -1;
     for (int i = 0; i < 20000 && search.found == nullptr; ++i) {
         EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&search));
-        QueryPerformanceCounter(&now);
+        const std::int64_t now = q17::win::NowMicroseconds();
         if (search.found != nullptr) {
-            elapsed = Milliseconds(start, now);
+            elapsed = static_cast<double>(now - start) / 1000.0;
         } else {
             Sleep(1);
         }

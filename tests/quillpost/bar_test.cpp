@@ -119,23 +119,18 @@ TEST(QuillpostBar, DoubleClickRedocksAfterTheTargetMoved) {
     EXPECT_EQ(bar.top, 50 + 440);
 }
 
-POINT ScreenPoint(const QuillpostBar& quillpost, POINT client) {
-    ClientToScreen(quillpost.bar(), &client);
-    return client;
-}
-
 TEST(QuillpostBar, DraggingTheBackgroundOrALabelMovesTheBar) {
     StandinEmulator q17(L"Q17");
     ASSERT_TRUE(q17.ready());
     QuillpostDriver quillpost;
     ASSERT_TRUE(quillpost.ready());
     const RECT docked = quillpost.BarRect();
-    const POINT background = ScreenPoint(quillpost, {342, 12});
+    const POINT background = OnScreen(quillpost.bar(), {342, 12});
     ASSERT_EQ(WindowFromPoint(background), quillpost.bar());
     ASSERT_TRUE(DragWithMouse(quillpost.bar(), background, {background.x + 40, background.y - 25}));
     EXPECT_EQ(quillpost.BarRect().left, docked.left + 40);
     EXPECT_EQ(quillpost.BarRect().top, docked.top - 25);
-    const POINT label = ScreenPoint(quillpost, {364, 14});
+    const POINT label = OnScreen(quillpost.bar(), {364, 14});
     ASSERT_EQ(WindowFromPoint(label), quillpost.Control(kTargetLabelId));
     ASSERT_TRUE(DragWithMouse(quillpost.bar(), label, {label.x - 60, label.y + 30}));
     EXPECT_EQ(quillpost.BarRect().left, docked.left - 20);

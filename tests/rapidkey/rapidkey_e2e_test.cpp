@@ -22,6 +22,7 @@ using q17::test::ChildProcess;
 using q17::test::DragWithMouse;
 using q17::test::KeyMessage;
 using q17::test::KeyRow;
+using q17::test::OnScreen;
 using q17::test::StandinEmulator;
 using q17::test::WaitUntil;
 
@@ -231,13 +232,9 @@ TEST_F(RapidkeyE2eTest, FullScreenSwitchesTheDisplayAndPlacesBarAndBackdrop) {
 TEST_F(RapidkeyE2eTest, DraggingTheBarOrItsTimeLabelMovesIt) {
     RECT docked{};
     GetWindowRect(rapidkey.bar(), &docked);
-    const auto at = [&](POINT client) {
-        ClientToScreen(rapidkey.bar(), &client);
-        return client;
-    };
-    const POINT background = at({240, 12});
+    const POINT background = OnScreen(rapidkey.bar(), {240, 12});
     ASSERT_TRUE(DragWithMouse(rapidkey.bar(), background, {background.x + 40, background.y - 25}));
-    const POINT label = at({300, 12});
+    const POINT label = OnScreen(rapidkey.bar(), {300, 12});
     ASSERT_TRUE(DragWithMouse(rapidkey.bar(), label, {label.x - 60, label.y + 30}));
     RECT moved{};
     GetWindowRect(rapidkey.bar(), &moved);

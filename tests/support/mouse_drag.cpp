@@ -86,4 +86,9 @@ bool DragWithMouse(HWND window, POINT from, POINT to) {
     return true;
 }
 
+POINT OnScreen(HWND window, POINT client) {
+    ClientToScreen(window, &client);
+    return client;
+}
+
 } // namespace q17::test

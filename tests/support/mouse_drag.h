@@ -13,4 +13,7 @@ namespace q17::test {
 // limit. Returns whether the move loop started.
 bool DragWithMouse(HWND window, POINT from, POINT to);
 
+// The screen point of a point in window's client area.
+POINT OnScreen(HWND window, POINT client);
+
 } // namespace q17::test

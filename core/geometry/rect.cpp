@@ -18,8 +18,8 @@ int StartInside(int start, int size, int low, int high) {
 } // namespace
 
 std::ostream& operator<<(std::ostream& out, const Rect& rect) {
-    return out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", "
-               << rect.bottom << "}";
+    return out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom
+               << "}";
 }
 
 Rect KeepInside(const Rect& window, const Rect& area) {

@@ -47,9 +47,19 @@ function(q17_test name)
 endfunction()
 
 # q17_core_test(NAME ...): a unit test of the portable core, same arguments
-# as q17_test; built and run natively only (not in the fuzz build).
+# as q17_test (not in the fuzz build). Natively every case is a test of its
+# own; the win32 build runs the same binary whole under Wine, once, since the
+# deliverables ship the core as i686 code.
 function(q17_core_test name)
-  if(NOT WIN32 AND NOT Q17_FUZZ)
+  if(Q17_FUZZ)
+    return()
+  endif()
+  if(WIN32)
+    cmake_parse_arguments(T "BOTH_LOCALES" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+    add_test(NAME core.${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  else()
     q17_test(${name} ${ARGN})
   endif()
 endfunction()

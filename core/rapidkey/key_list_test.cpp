@@ -75,7 +75,8 @@ TEST(DecodeKeyList, TakesTheFirstThreeCharactersOfEachChunk) {
 TEST(DecodeKeyList, KeepsTheFirst256Keys) {
     std::string text;
     for (int i = 0; i < 300; ++i) {
-        text += (i == 0 ? "" : " ") + std::string(i < 256 ? "041" : "042");
+        text += i == 0 ? "" : " ";
+        text += i < 256 ? "041" : "042";
     }
     KeySet keys;
     DecodeKeyList(text, OffsetScanCodes(), keys);

@@ -1,5 +1,11 @@
 // A top-level or child window owned by a C++ object: `this` travels through
 // CreateWindowEx's lpParam and every message reaches the virtual OnMessage.
+//
+// Destroying the object destroys its window, but by the time ~Window runs
+// the derived part is gone: ~Window detaches the object first, so the
+// window's last messages (WM_DESTROY, WM_NCDESTROY) reach only DefWindowProc.
+// A derived window that handles them, or whose children must still find it,
+// calls DestroyWindow(hwnd()) in its own destructor.
 #pragma once
 
 #include <windows.h>

@@ -1,0 +1,34 @@
+// Time-limited and asynchronous calls on other threads' windows.
+#include "win/foreign_window.h"
+
+namespace q17::win {
+
+bool Answers(HWND window, DWORD limitMs) {
+    return SendWithin(window, WM_NULL, 0, 0, limitMs);
+}
+
+bool SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD limitMs,
+                LRESULT* result) {
+    // No SMTO_BLOCK: with it, a handler that sends back to this thread makes
+    // the call last the whole limit (measured under Wine: 2000 ms instead of
+    // 0.3 ms for a limit of 2 s).
+    DWORD_PTR answer = 0;
+    if (SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, limitMs, &answer) ==
+        0) {
+        return false;
+    }
+    if (result != nullptr) {
+        *result = static_cast<LRESULT>(answer);
+    }
+    return true;
+}
+
+void PlaceNoWait(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    SetWindowPos(window, insertAfter, x, y, cx, cy, flags | SWP_ASYNCWINDOWPOS);
+}
+
+void ShowNoWait(HWND window, int command) {
+    ShowWindowAsync(window, command);
+}
+
+} // namespace q17::win

@@ -12,16 +12,10 @@
 namespace {
 
 using q17::drivesound::DriveSound;
-using q17::drivesound::HostLink;
 using q17::drivesound::StereoFrame;
 using q17::drivesound::testing::Bytes;
 using q17::drivesound::testing::MemoryFiles;
-
-class NoHost : public HostLink {
-    void SyncSource() override {}
-    void ScheduleHeadUp(int32_t) override {}
-    void CancelHeadUps() override {}
-};
+using q17::drivesound::testing::NoHost;
 
 // The input's first two bytes give the lengths of the first two files.
 MemoryFiles FilesFrom(const uint8_t* data, size_t size) {

@@ -17,12 +17,7 @@ namespace {
 
 using testing::MemoryFiles;
 using testing::MonoWav;
-
-class NoHost : public HostLink {
-    void SyncSource() override {}
-    void ScheduleHeadUp(int32_t) override {}
-    void CancelHeadUps() override {}
-};
+using testing::NoHost;
 
 struct Sound {
     uint32_t rate;

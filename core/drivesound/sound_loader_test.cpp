@@ -1,6 +1,7 @@
 // LoadSounds over WAV files as tools write them and as they can be broken.
 #include "core/drivesound/sound_loader.h"
 
+#include "core/drivesound/drive_sound.h"
 #include "core/drivesound/test_files.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,9 @@ Bytes Truncated(Bytes bytes, size_t size) {
 const Bytes kList = ChunkBytes({"LIST", Bytes{'I', 'N', 'F', 'O', 'I', 'S', 'F', 'T', 6, 0, 0, 0,
                                               'Q', '1', '7', 'd', 'c', 0}});
 
-std::vector<FileCase> FileCases() {
+// Files that load today, each as it must go on loading: the same samples and
+// the same mixed output.
+std::vector<FileCase> TodaysFiles() {
     return {
         {"Pcm16Mono",
          MonoWav(22050, {1, -2, 32767, -32768}),
@@ -102,22 +105,17 @@ std::vector<FileCase> FileCases() {
          Expect::Loaded,
          11025,
          {-5, 6}},
-        {"EightBitTakenInPairs",
-         Riff(std::vector<Chunk>{{"fmt ", FormatBody(1, 1, 8000, 8)},
-                                 {"data", Bytes{0x80, 0x7F, 0x01, 0xFF, 0x42}}}),
-         Expect::Loaded,
-         8000,
-         {0x7F80, -255}},
-        {"IdentifiersNotExamined",
-         Patched(Patched(MonoWav(44100, {9}), 0, "XXXX"), 8, "YYYYZZZZ"),
-         Expect::Loaded,
-         44100,
-         {9}},
         {"DataReadsShortFilledWithSilence",
          Concat({Riff(Fmt16()), DataHeader(8), SampleBytes({4, 5})}),
          Expect::Loaded,
          22050,
          {4, 5, 0, 0}},
+        // The byte there is the low half of its sample.
+        {"DataReadsShortInASample",
+         Concat({Riff(Fmt16()), DataHeader(8), Bytes{4, 0, 0x85}}),
+         Expect::Loaded,
+         22050,
+         {4, 0x85, 0, 0}},
         {"OddDataByteDropped",
          Riff(std::vector<Chunk>{{"fmt ", FormatBody(1, 1, 22050, 16)}, {"data", Bytes{1, 0, 2}}}),
          Expect::Loaded,
@@ -130,6 +128,22 @@ std::vector<FileCase> FileCases() {
          22050,
          {6}},
         {"ZeroSamples", Riff(Concat({Fmt16(), DataHeader(0)})), Expect::Loaded, 22050, {}},
+    };
+}
+
+std::vector<FileCase> FileCases() {
+    return {
+        {"EightBitTakenInPairs",
+         Riff(std::vector<Chunk>{{"fmt ", FormatBody(1, 1, 8000, 8)},
+                                 {"data", Bytes{0x80, 0x7F, 0x01, 0xFF, 0x42}}}),
+         Expect::Loaded,
+         8000,
+         {0x7F80, -255}},
+        {"IdentifiersNotExamined",
+         Patched(Patched(MonoWav(44100, {9}), 0, "XXXX"), 8, "YYYYZZZZ"),
+         Expect::Loaded,
+         44100,
+         {9}},
         // Chunks are skipped by their size alone: the pad byte after an odd
         // chunk throws the walk off, which then runs past the end.
         {"OddChunkWithPadByteMissesData",
@@ -165,6 +179,37 @@ std::vector<FileCase> FileCases() {
     };
 }
 
+// The left values of silent frames after mixing the file as the head-down
+// sound at the output rate; the right values must be the same.
+std::vector<int32_t> MixedFrames(const Bytes& file, uint32_t outputRate, size_t count) {
+    MemoryFiles files;
+    files.Add("headdown.wav", file);
+    DriveSound sound;
+    EXPECT_TRUE(sound.LoadSounds(files));
+    sound.SetRate(outputRate);
+    testing::NoHost host;
+    sound.OnDriveStatus(PlayingBit(kHeadDown), host); // bit 1: a head loads
+    std::vector<StereoFrame> frames(count, StereoFrame{0, 0});
+    sound.Mix(frames.data(), static_cast<int32_t>(count));
+    std::vector<int32_t> left;
+    for (const StereoFrame& frame : frames) {
+        EXPECT_EQ(frame.right, frame.left);
+        left.push_back(frame.left);
+    }
+    return left;
+}
+
+// The samples as the mix must play them, each for `repeat` frames, and then
+// two frames of silence.
+std::vector<int32_t> Heard(const std::vector<int16_t>& samples, int repeat) {
+    std::vector<int32_t> frames;
+    for (const int16_t sample : samples) {
+        frames.insert(frames.end(), static_cast<size_t>(repeat), sample);
+    }
+    frames.insert(frames.end(), 2, 0);
+    return frames;
+}
+
 class LoadOneFile : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(LoadOneFile, FillsSlotAsTheFileAllows) {
@@ -198,6 +243,8 @@ TEST_P(LoadOneFile, FillsSlotAsTheFileAllows) {
         EXPECT_EQ(slot.position, slot.end) << "a loaded slot is silent";
         EXPECT_EQ(std::vector<int16_t>(slot.samples.get(), slot.samples.get() + c.samples.size()),
                   c.samples);
+        EXPECT_EQ(MixedFrames(c.file, c.rate, c.samples.size() + 2), Heard(c.samples, 1));
+        EXPECT_EQ(MixedFrames(c.file, 2 * c.rate, 2 * c.samples.size() + 2), Heard(c.samples, 2));
         break;
     }
     // The next file is still taken.
@@ -205,8 +252,12 @@ TEST_P(LoadOneFile, FillsSlotAsTheFileAllows) {
     EXPECT_EQ(slots[kSeek].samples[1], 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LoadOneFile, ::testing::ValuesIn(FileCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string CaseName(const ::testing::TestParamInfo<FileCase>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(TodaysFiles, LoadOneFile, ::testing::ValuesIn(TodaysFiles()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Files, LoadOneFile, ::testing::ValuesIn(FileCases()), CaseName);
 
 TEST(LoadSounds, LargestDataChunkIsAccepted) {
     MemoryFiles files;

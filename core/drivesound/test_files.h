@@ -1,8 +1,9 @@
-// Test helpers: an in-memory FileReader, a builder of WAV file bytes, and the
-// playing slots of the mix benchmarks.
+// Test helpers: an in-memory FileReader, a host that does nothing, a builder
+// of WAV file bytes, and the playing slots of the mix benchmarks.
 #pragma once
 
 #include "core/audio/stereo_frame.h"
+#include "core/drivesound/drive_sound.h"
 #include "core/drivesound/file_reader.h"
 #include "core/drivesound/sound_slot.h"
 
@@ -33,6 +34,14 @@ class MemoryFiles : public FileReader {
     const Bytes* open_ = nullptr;
     int64_t position_ = 0;
     std::vector<std::string> opened_;
+};
+
+// A host that asks nothing of the test: syncs, head-ups and cancels do nothing.
+class NoHost : public HostLink {
+  public:
+    void SyncSource() override {}
+    void ScheduleHeadUp(int32_t) override {}
+    void CancelHeadUps() override {}
 };
 
 struct Chunk {

@@ -2,7 +2,7 @@
 // and scheduler on behalf of the drive sounds.
 #include "diskclack/drive_sound_device.h"
 
-#include "diskclack/win_file_reader.h"
+#include "diskclack/win32_file_reader.h"
 
 namespace q17::diskclack {
 namespace {
@@ -53,7 +53,7 @@ class DriveSoundDevice::Link final : public drivesound::HostLink {
 bool DriveSoundDevice::Initialise(abi::EventScheduler* scheduler) {
     scheduler_ = scheduler;
     sound_ = drivesound::DriveSound{};
-    WinFileReader reader;
+    Win32FileReader reader;
     return sound_.LoadSounds(reader);
 }
 

@@ -7,12 +7,12 @@
 
 namespace q17::diskclack {
 
-class WinFileReader final : public drivesound::FileReader {
+class Win32FileReader final : public drivesound::FileReader {
   public:
-    WinFileReader() = default;
-    WinFileReader(const WinFileReader&) = delete;
-    WinFileReader& operator=(const WinFileReader&) = delete;
-    ~WinFileReader() override { Close(); }
+    Win32FileReader() = default;
+    Win32FileReader(const Win32FileReader&) = delete;
+    Win32FileReader& operator=(const Win32FileReader&) = delete;
+    ~Win32FileReader() override { Close(); }
 
     // The name is Shift_JIS bytes; a bare name is in the current directory.
     bool Open(const char* name) override;

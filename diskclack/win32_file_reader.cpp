@@ -1,5 +1,5 @@
 // Reading the sound files: opened shared for reading, never created.
-#include "diskclack/win_file_reader.h"
+#include "diskclack/win32_file_reader.h"
 
 namespace q17::diskclack {
 namespace {
@@ -8,7 +8,7 @@ constexpr UINT kShiftJis = 932;
 
 } // namespace
 
-bool WinFileReader::Open(const char* name) {
+bool Win32FileReader::Open(const char* name) {
     Close();
     // A fixed buffer rather than a string: nothing here may throw across the
     // module's boundary. Names of up to 260 characters.
@@ -21,7 +21,7 @@ bool WinFileReader::Open(const char* name) {
     return file_ != INVALID_HANDLE_VALUE;
 }
 
-bool WinFileReader::Seek(int32_t distance, Origin origin) {
+bool Win32FileReader::Seek(int32_t distance, Origin origin) {
     const DWORD method = origin == Origin::Begin     ? FILE_BEGIN
                          : origin == Origin::Current ? FILE_CURRENT
                                                      : FILE_END;
@@ -30,7 +30,7 @@ bool WinFileReader::Seek(int32_t distance, Origin origin) {
     return SetFilePointerEx(file_, move, nullptr, method) != FALSE;
 }
 
-int32_t WinFileReader::Read(void* buffer, int32_t count) {
+int32_t Win32FileReader::Read(void* buffer, int32_t count) {
     DWORD got = 0;
     if (count < 0 || !ReadFile(file_, buffer, static_cast<DWORD>(count), &got, nullptr)) {
         return -1;
@@ -38,7 +38,7 @@ int32_t WinFileReader::Read(void* buffer, int32_t count) {
     return static_cast<int32_t>(got);
 }
 
-void WinFileReader::Close() {
+void Win32FileReader::Close() {
     if (file_ != INVALID_HANDLE_VALUE) {
         CloseHandle(file_);
         file_ = INVALID_HANDLE_VALUE;

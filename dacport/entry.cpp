@@ -13,10 +13,6 @@ namespace q17::dacport {
 
 namespace {
 
-static_assert(sizeof(StereoFrame) == sizeof(abi::StereoFrame) &&
-                  offsetof(StereoFrame, right) == offsetof(abi::StereoFrame, right),
-              "the device mixes straight into the emulator's frames");
-
 // The emulator's SyncSound, called with the context that Connect received.
 class HostSync final : public SoundSync {
   public:
@@ -52,7 +48,7 @@ DacportDevice& StateOf(abi::DeviceHandle device) {
 }
 
 void Q17_PLAIN_CALL MixCallback(abi::DeviceHandle device, abi::StereoFrame* frames, int32_t count) {
-    Mix(StateOf(device), reinterpret_cast<StereoFrame*>(frames), count);
+    Mix(StateOf(device), frames, count);
 }
 
 bool Q17_PLAIN_CALL SetRateCallback(abi::DeviceHandle device, uint32_t rate) {

@@ -13,9 +13,6 @@ constexpr abi::DeviceDescriptor kDescriptor = {kReadHandlers, kWriteHandlers};
 
 constexpr uint16_t kDriveStatusPort = 0x103;
 
-static_assert(sizeof(abi::StereoFrame) == sizeof(drivesound::StereoFrame) &&
-              offsetof(abi::StereoFrame, right) == offsetof(drivesound::StereoFrame, right));
-
 } // namespace
 
 // Port 0x103 to write handler 0, then the end record: 03 01 02 00 00 00 00 00.
@@ -77,7 +74,7 @@ bool Q17_INTERFACE_CALL DriveSoundDevice::SetRate(uint32_t rate) {
 }
 
 void Q17_INTERFACE_CALL DriveSoundDevice::Mix(abi::StereoFrame* frames, int32_t count) {
-    sound_.Mix(reinterpret_cast<drivesound::StereoFrame*>(frames), count);
+    sound_.Mix(frames, count);
 }
 
 DriveSoundDevice* DriveSoundDevice::From(abi::PortDevice* device) {

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
+#include "abi/stereo_frame.h"
 #include "core/dacport/capture_slot.h"
 #include "core/dacport/settings.h"
-#include "core/audio/stereo_frame.h"
 
 namespace q17::dacport {
 
-using audio::StereoFrame;
+using abi::StereoFrame;
 
 inline constexpr uint32_t kDataPort = 0x10;
 inline constexpr uint32_t kStrobePort = 0x40;

@@ -2,15 +2,15 @@
 // play, driven by the drive status the host writes, and their mix.
 #pragma once
 
+#include "abi/stereo_frame.h"
 #include "core/drivesound/file_reader.h"
 #include "core/drivesound/sound_slot.h"
-#include "core/audio/stereo_frame.h"
 
 #include <cstdint>
 
 namespace q17::drivesound {
 
-using audio::StereoFrame;
+using abi::StereoFrame;
 
 // What the drive sounds ask of the host while the drive status changes.
 class HostLink {

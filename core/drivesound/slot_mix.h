@@ -1,12 +1,12 @@
 // Adding the playing sound slots into the host's stereo frames.
 #pragma once
 
+#include "abi/stereo_frame.h"
 #include "core/drivesound/sound_slot.h"
-#include "core/audio/stereo_frame.h"
 
 namespace q17::drivesound {
 
-using audio::StereoFrame;
+using abi::StereoFrame;
 
 // For each slot whose playing bit is set in the mask, from the first frame
 // on, while frames remain and the slot has not reached its end: adds the

@@ -129,7 +129,7 @@ SoundSlots MixBenchSlots() {
     return slots;
 }
 
-void MixBenchRound(SoundSlots& slots, audio::StereoFrame* frames, int32_t count) {
+void MixBenchRound(SoundSlots& slots, abi::StereoFrame* frames, int32_t count) {
     for (SoundSlot& slot : slots) {
         if (!slot.Sounding()) {
             slot.Restart();

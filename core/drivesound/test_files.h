@@ -2,7 +2,7 @@
 // of WAV file bytes, and the playing slots of the mix benchmarks.
 #pragma once
 
-#include "core/audio/stereo_frame.h"
+#include "abi/stereo_frame.h"
 #include "core/drivesound/drive_sound.h"
 #include "core/drivesound/file_reader.h"
 #include "core/drivesound/sound_slot.h"
@@ -72,6 +72,6 @@ SoundSlots MixBenchSlots();
 
 // One mix call of the benchmarks: restarts the slots that have ended, then
 // mixes all three into count frames.
-void MixBenchRound(SoundSlots& slots, audio::StereoFrame* frames, int32_t count);
+void MixBenchRound(SoundSlots& slots, abi::StereoFrame* frames, int32_t count);
 
 } // namespace q17::drivesound::testing

@@ -11,12 +11,12 @@ namespace q17::dacport {
 
 namespace {
 
-class FileSink : public CaptureSink {
+class Win32CaptureSink : public CaptureSink {
   public:
-    explicit FileSink(HANDLE file) : file_(file) {}
-    FileSink(const FileSink&) = delete;
-    FileSink& operator=(const FileSink&) = delete;
-    ~FileSink() override { CloseHandle(file_); }
+    explicit Win32CaptureSink(HANDLE file) : file_(file) {}
+    Win32CaptureSink(const Win32CaptureSink&) = delete;
+    Win32CaptureSink& operator=(const Win32CaptureSink&) = delete;
+    ~Win32CaptureSink() override { CloseHandle(file_); }
 
     bool Append(const uint8_t* bytes, size_t count) override {
         while (count > 0) {
@@ -53,13 +53,13 @@ std::wstring FileName() {
 
 } // namespace
 
-std::unique_ptr<CaptureSink> WindowsCaptureFiles::Create() {
+std::unique_ptr<CaptureSink> Win32CaptureFiles::Create() {
     const HANDLE file = CreateFileW(FileName().c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return nullptr;
     }
-    auto* sink = new (std::nothrow) FileSink(file);
+    auto* sink = new (std::nothrow) Win32CaptureSink(file);
     if (sink == nullptr) {
         CloseHandle(file);
     }

@@ -5,7 +5,7 @@
 
 namespace q17::dacport {
 
-class WindowsCaptureFiles : public CaptureFiles {
+class Win32CaptureFiles : public CaptureFiles {
   public:
     // Creates or truncates the file; null when that fails.
     std::unique_ptr<CaptureSink> Create() override;

@@ -38,7 +38,7 @@ constexpr int32_t kReadPorts[] = {kStrobePort, abi::kPortListEnd};
 
 // The process's one capture file, finished at the latest when the DLL unloads.
 CaptureSlot& ProcessCaptures() {
-    static WindowsCaptureFiles files;
+    static Win32CaptureFiles files;
     static CaptureSlot slot(files);
     return slot;
 }

@@ -23,9 +23,13 @@ inline constexpr uint32_t kRiffFrameLimit = (UINT32_MAX - kRiffSizeBeyondData) /
 static_assert(uint64_t{kRiffFrameLimit} * kFrameBytes + kRiffSizeBeyondData <= UINT32_MAX);
 static_assert(uint64_t{kRiffFrameLimit + 1} * kFrameBytes + kRiffSizeBeyondData > UINT32_MAX);
 
+// The highest sample rate whose byte rate (rate x 4) the header still holds.
+inline constexpr uint32_t kHighestFrequency = UINT32_MAX / kFrameBytes;
+static_assert(kHighestFrequency == 1'073'741'823);
+
 using WavHeader = std::array<uint8_t, kHeaderBytes>;
 
-// The header for a sample rate, with both size fields 0.
+// The header for a sample rate (1 to kHighestFrequency), with both size fields 0.
 WavHeader MakeWavHeader(uint32_t frequency);
 
 // The file beneath the stream; closed when destroyed.

@@ -22,7 +22,7 @@ enum class Pan : int32_t { None = 0, Left = 1, Right = 2, Both = 3 };
 
 struct DeviceSettings {
     int32_t volume = 80;       // 0 to 127
-    uint32_t frequency = 4000; // Hz, for the capture file's header only
+    uint32_t frequency = 4000; // Hz, 1 to kHighestFrequency: the capture file's rate
     int32_t pan = static_cast<int32_t>(Pan::Both);
     bool save = false;        // capture every sample to the capture file
     bool interpolate = false; // ramp between samples instead of holding them

@@ -44,6 +44,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, DacportSettingsVolume,
                                            VolumeCase{127, 127}, VolumeCase{0, 0},
                                            VolumeCase{-1, 127}, VolumeCase{255, 127}));
 
+struct FrequencyCase {
+    int32_t stored;
+    uint32_t used;
+};
+
+void PrintTo(const FrequencyCase& frequency, std::ostream* out) {
+    *out << "frequency=" << frequency.stored;
+}
+
+class DacportSettingsFrequency : public ::testing::TestWithParam<FrequencyCase> {};
+
+// Below 1 Hz the default; above the rate whose byte rate fits 32 bits, that rate.
+TEST_P(DacportSettingsFrequency, IsAlwaysARateTheHeaderCanHold) {
+    MapSettings source({{"frequency", GetParam().stored}});
+    EXPECT_EQ(ReadSettings(source).frequency, GetParam().used);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DacportSettingsFrequency,
+                         ::testing::Values(FrequencyCase{0, 4000}, FrequencyCase{-1, 4000},
+                                           FrequencyCase{INT32_MIN, 4000}, FrequencyCase{1, 1},
+                                           FrequencyCase{22050, 22050},
+                                           FrequencyCase{1'073'741'823, 1'073'741'823},
+                                           FrequencyCase{1'073'741'824, 1'073'741'823},
+                                           FrequencyCase{INT32_MAX, 1'073'741'823}));
+
 TEST(DacportSettings, KeepsTheOtherValuesAsStored) {
     MapSettings source(
         {{"frequency", 22050}, {"pan", -1}, {"save", 5}, {"Interpolate", 1}, {"volume", 64}});

@@ -273,17 +273,39 @@ TEST_F(DacportHost, ADisconnectAfterNoSampleLeavesAnEmptyValidFile) {
     EXPECT_EQ(CaptureBytes(), expected);
 }
 
-TEST_F(DacportHost, TheFrequencySettingGoesIntoTheHeader) {
-    folder.WriteSettings("save=1\r\nfrequency=22050\r\n");
+struct FrequencyCase {
+    const char* setting;
+    uint32_t rate;
+    uint32_t byteRate;
+};
+
+void PrintTo(const FrequencyCase& frequency, std::ostream* out) {
+    *out << "frequency=" << frequency.setting;
+}
+
+class DacportFrequency : public DacportHost, public ::testing::WithParamInterface<FrequencyCase> {};
+
+// Every header holds a rate that readers take: none below 1 Hz, and a byte
+// rate that fits its 32 bits.
+TEST_P(DacportFrequency, GoesIntoTheHeaderAsARateReadersTake) {
+    folder.WriteSettings("save=1\r\nfrequency=" + std::string(GetParam().setting) + "\r\n");
     DeviceSession session;
     ASSERT_TRUE(session.Connect());
     session.Write(0, kData, 1);
     session.Finish(1000);
-    EXPECT_EQ(Read32(CaptureBytes(), 24), 22050u);
-    EXPECT_EQ(Read32(CaptureBytes(), 28), 88200u);
+    EXPECT_EQ(Read32(CaptureBytes(), 24), GetParam().rate);
+    EXPECT_EQ(Read32(CaptureBytes(), 28), GetParam().byteRate);
     EXPECT_EQ(Left(session.frames()), std::vector<int32_t>(4, -127 * 160))
         << "the output does not depend on it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DacportFrequency,
+                         ::testing::Values(FrequencyCase{"22050", 22050, 88200},
+                                           FrequencyCase{"0", 4000, 16000},
+                                           FrequencyCase{"-8000", 4000, 16000},
+                                           FrequencyCase{"4294967295", 4000, 16000},
+                                           FrequencyCase{"1073741823", 1073741823, 4294967292},
+                                           FrequencyCase{"2147483647", 1073741823, 4294967292}));
 
 TEST_F(DacportHost, ReadingTheStatusBeforeAnyWriteGivesFE) {
     DeviceSession session;

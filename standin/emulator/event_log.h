@@ -26,6 +26,10 @@
 //   MENUNOWAIT 1                      the "&No Wait" menu item's new check state
 //   FOCUS 1 / FOCUS 0                 keyboard focus gained / lost
 //   ACTIVATE 1 / ACTIVATE 0           window activated / deactivated
+//   HANG ms=2000 / HANG forever       the window's thread stops pumping
+//                                     messages for that long (--hang-after,
+//                                     or a posted kHangMessage)
+//   RESUME                            it pumps again
 //   CLOSE                             the window is closing
 #pragma once
 

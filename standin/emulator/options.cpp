@@ -101,6 +101,11 @@ bool ApplyValue(const std::wstring& name, const std::wstring& value, StandinOpti
         options.dialogNever = true;
         return value == L"never";
     }
+    if (name == L"--hang-after" || name == L"--hang-for") {
+        std::optional<int> ms = ParseInt(value);
+        (name == L"--hang-after" ? options.hangAfterMs : options.hangForMs) = ms.value_or(-1);
+        return ms && *ms >= 0;
+    }
     if (name == L"--nowait") {
         options.noWait = value == L"1";
         return value == L"0" || value == L"1";
@@ -109,8 +114,8 @@ bool ApplyValue(const std::wstring& name, const std::wstring& value, StandinOpti
 }
 
 bool TakesValue(const std::wstring& name) {
-    for (const wchar_t* option :
-         {L"--class", L"--pos", L"--log", L"--dialog-tab", L"--dialog", L"--nowait"}) {
+    for (const wchar_t* option : {L"--class", L"--pos", L"--log", L"--dialog-tab", L"--dialog",
+                                  L"--nowait", L"--hang-after", L"--hang-for"}) {
         if (name == option) {
             return true;
         }
@@ -139,6 +144,13 @@ std::optional<StandinOptions> ParseOptions(std::span<const std::wstring> args,
             options.tabStuck = true;
         } else if (name == L"--noactivate") {
             options.noActivate = true;
+        } else if (name == L"--maximized" || name == L"--minimized") {
+            if (options.state != WindowState::Normal) {
+                error = L"--maximized and --minimized exclude each other";
+                return std::nullopt;
+            }
+            options.state =
+                name == L"--maximized" ? WindowState::Maximized : WindowState::Minimized;
         } else if (!TakesValue(name)) {
             error = L"unknown option " + name;
             return std::nullopt;
@@ -149,6 +161,10 @@ std::optional<StandinOptions> ParseOptions(std::span<const std::wstring> args,
             error = L"bad value for " + name + L": " + args[i];
             return std::nullopt;
         }
+    }
+    if (options.hangForMs >= 0 && options.hangAfterMs < 0) {
+        error = L"--hang-for needs --hang-after";
+        return std::nullopt;
     }
     return options;
 }

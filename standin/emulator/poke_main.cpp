@@ -6,6 +6,8 @@
 //                                      (A-Z, a-z, 0-9, space), DELAY_MS apart
 //   q17poke command CLASS ID           sends WM_COMMAND ID (hex with 0x, or decimal)
 //   q17poke close CLASS                posts WM_CLOSE
+//   q17poke hang CLASS MS|forever      makes a stand-in's window thread stop
+//                                      pumping messages for MS milliseconds
 //   q17poke close-all                  posts WM_CLOSE to every visible window
 //                                      of this desktop but its own
 //   q17poke hold READY_FILE            keeps a virtual desktop open: creates a
@@ -23,6 +25,7 @@
 #include <optional>
 #include <string>
 
+#include "standin/emulator/standin_window.h"
 #include "win/command_line.h"
 
 namespace {
@@ -177,8 +180,8 @@ int RunOnDesktop(const wchar_t* desktop, const wchar_t* commandLine) {
 
 int Usage() {
     std::fprintf(stderr, "usage: q17poke wait CLASS [MS] | keys CLASS DELAY_MS TEXT [--enter] |"
-                         " command CLASS ID | close CLASS | close-all | hold READY_FILE |"
-                         " run-on DESKTOP PROGRAM [ARGS...]\n");
+                         " command CLASS ID | close CLASS | hang CLASS MS|forever | close-all |"
+                         " hold READY_FILE | run-on DESKTOP PROGRAM [ARGS...]\n");
     return 2;
 }
 
@@ -219,6 +222,13 @@ int wmain(int argc, wchar_t** argv) {
         WORD id = static_cast<WORD>(std::wcstoul(argv[3], nullptr, 0));
         SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
         std::printf("sent command 0x%04X\n", id);
+        return 0;
+    }
+    if (verb == L"hang" && argc == 4) {
+        bool forever = std::wcscmp(argv[3], L"forever") == 0;
+        WPARAM ms = forever ? q17::standin::kHangForever : std::wcstoul(argv[3], nullptr, 10);
+        PostMessageW(window, q17::standin::kHangMessage, ms, 0);
+        std::printf("hang %ls\n", argv[3]);
         return 0;
     }
     if (verb == L"close" && argc == 3) {

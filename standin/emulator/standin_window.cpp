@@ -23,6 +23,7 @@ constexpr UINT kScrollTimerMs = 10; // the poll's fallback during modal loops
 // timestamp, by the time the drawing takes.
 constexpr UINT_PTR kRepaintTimer = 2;
 constexpr UINT kRepaintQuietMs = 30;
+constexpr UINT_PTR kHangTimer = 3;
 
 std::wstring TitleOf(EmulatorKind kind) {
     std::string name = KindName(kind);
@@ -39,11 +40,24 @@ HBRUSH ScreenBrush() {
     return brush;
 }
 
+// Created maximized, so that it also shows so without taking the foreground
+// (there is no "show maximized, not activated" command).
+DWORD StateStyle(WindowState state) {
+    return state == WindowState::Maximized ? WS_MAXIMIZE : 0;
+}
+
 int ScrollToggle() {
     return GetKeyState(VK_SCROLL) & 1;
 }
 
 } // namespace
+
+std::wstring ResumeEventName(HWND window) {
+    wchar_t name[64];
+    std::swprintf(name, 64, L"Local\\q17standin-resume-%08X",
+                  static_cast<unsigned>(reinterpret_cast<UINT_PTR>(window)));
+    return name;
+}
 
 StandinWindow::StandinWindow(const StandinOptions& options)
     : options_(options), log_(options.logPath), bigFont_(L"MS UI Gothic", -40, DEFAULT_CHARSET),
@@ -51,17 +65,54 @@ StandinWindow::StandinWindow(const StandinOptions& options)
       scroll_(ScrollToggle()) {
     const wchar_t* className = WindowClassOf(options.kind);
     RegisterClassOnce(className, ScreenBrush(), CS_HREDRAW | CS_VREDRAW);
-    CreateWindowObject(0, className, TitleOf(options.kind).c_str(), WS_OVERLAPPEDWINDOW, options.x,
-                       options.y, options.width, options.height, nullptr,
+    CreateWindowObject(0, className, TitleOf(options.kind).c_str(),
+                       WS_OVERLAPPEDWINDOW | StateStyle(options.state), options.x, options.y,
+                       options.width, options.height, nullptr,
                        CreateEmulatorMenu(options.kind, noWait_));
-    if (options.noActivate) {
-        ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
-    } else {
-        ShowWindow(hwnd(), SW_SHOWNORMAL);
-        SetForegroundWindow(hwnd());
-    }
+    resume_ = CreateEventW(nullptr, FALSE, FALSE, ResumeEventName(hwnd()).c_str());
+    Show();
     SetTimer(hwnd(), kScrollTimer, kScrollTimerMs, nullptr);
     LogReady();
+    if (options.hangAfterMs >= 0) {
+        SetTimer(hwnd(), kHangTimer, static_cast<UINT>(options.hangAfterMs), nullptr);
+    }
+}
+
+StandinWindow::~StandinWindow() {
+    CloseHandle(resume_);
+}
+
+void StandinWindow::StopHanging() {
+    closing_ = true;
+    SetEvent(resume_);
+}
+
+void StandinWindow::Show() {
+    static constexpr int kCommands[][2] = {
+        // {taking the foreground, not taking it} per WindowState
+        {SW_SHOWNORMAL, SW_SHOWNOACTIVATE},
+        {SW_SHOWMAXIMIZED, SW_SHOWNA},
+        {SW_SHOWMINIMIZED, SW_SHOWMINNOACTIVE},
+    };
+    ShowWindow(hwnd(), kCommands[static_cast<int>(options_.state)][options_.noActivate ? 1 : 0]);
+    if (!options_.noActivate) {
+        SetForegroundWindow(hwnd());
+    }
+}
+
+void StandinWindow::Hang(DWORD ms) {
+    // Reset before closing_ is read: a StopHanging in between is never lost.
+    ResetEvent(resume_);
+    if (closing_) {
+        return;
+    }
+    if (ms == INFINITE) {
+        Log("HANG forever");
+    } else {
+        Log("HANG ms=%lu", ms);
+    }
+    WaitForSingleObject(resume_, ms);
+    Log("RESUME");
 }
 
 void StandinWindow::PollScrollLock() {
@@ -110,9 +161,15 @@ LRESULT StandinWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         Log("ACTIVATE %d", LOWORD(wParam) == WA_INACTIVE ? 0 : 1);
         break;
+    case kHangMessage:
+        Hang(static_cast<DWORD>(wParam));
+        return 0;
     case WM_TIMER:
         if (wParam == kRepaintTimer) {
             Repaint();
+        } else if (wParam == kHangTimer) {
+            KillTimer(hwnd(), kHangTimer);
+            Hang(options_.hangForMs < 0 ? INFINITE : static_cast<DWORD>(options_.hangForMs));
         } else {
             PollScrollLock();
         }
@@ -309,6 +366,7 @@ StandinThread::StandinThread(const StandinOptions& options) {
 }
 
 StandinThread::~StandinThread() {
+    window_->StopHanging();
     PostMessageW(hwnd_, WM_CLOSE, 0, 0);
     thread_.join();
     // The window went with its thread; what the object still holds are

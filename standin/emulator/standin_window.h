@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <string>
@@ -20,9 +21,22 @@
 
 namespace q17::standin {
 
+// Posted to the stand-in's window: its thread stops pumping messages for
+// wParam milliseconds (kHangForever: until resumed), as a hung emulator
+// does. Logged as HANG when it starts and RESUME when it ends. Setting the
+// event named ResumeEventName(window) (from any process) ends it early.
+constexpr UINT kHangMessage = WM_APP + 17;
+constexpr WPARAM kHangForever = INFINITE;
+std::wstring ResumeEventName(HWND window);
+
 class StandinWindow : public win::Window {
   public:
     explicit StandinWindow(const StandinOptions& options);
+    ~StandinWindow() override;
+
+    // Ends a hang at once, and makes every later one end at once too (for a
+    // window that is closing); callable from any thread.
+    void StopHanging();
 
     // Logs a change of the thread's Scroll Lock toggle state; the message
     // loop calls it about every millisecond.
@@ -41,6 +55,9 @@ class StandinWindow : public win::Window {
     void OpenSettings();
     void ApplyNoWait(bool on);
     void ToggleMenuNoWait();
+    void Show();
+    // Stops pumping for ms milliseconds (INFINITE: until StopHanging).
+    void Hang(DWORD ms);
     void LogReady();
     void Log(const char* format, ...);
 
@@ -57,6 +74,8 @@ class StandinWindow : public win::Window {
     bool shiftDown_ = false;
     std::wstring lastMessage_;
     std::unique_ptr<SettingsWindow> settings_;
+    HANDLE resume_ = nullptr; // auto-reset, named ResumeEventName(hwnd())
+    std::atomic<bool> closing_{false};
 };
 
 // Creates the window on the calling thread and runs its message loop until
@@ -65,8 +84,9 @@ class StandinWindow : public win::Window {
 
 // The stand-in window on a thread of its own, for in-process tests: the
 // window exists when the constructor returns; the destructor closes it and
-// waits for the thread, which ends with the window still up: Wine then
-// removes it at once, where DestroyWindow would block for about two seconds.
+// waits for the thread (ending any hang first), which ends with the window
+// still up: Wine then removes it at once, where DestroyWindow would block for
+// about two seconds.
 class StandinThread {
   public:
     explicit StandinThread(const StandinOptions& options);

@@ -24,14 +24,33 @@ TEST(StandinOptions, DefaultsAreAQ17WindowWithoutLog) {
     EXPECT_FALSE(options.commandFfff || options.dialogNever || options.tabStuck || options.noWait ||
                  options.noActivate);
     EXPECT_EQ(options.dialogTab, 0);
+    EXPECT_EQ(options.state, WindowState::Normal);
+    EXPECT_EQ(options.hangAfterMs, -1);
+    EXPECT_EQ(options.hangForMs, -1);
 }
 
 TEST(StandinOptions, EveryOptionIsRead) {
-    StandinOptions options =
-        Parse({L"--class", L"Xmill", L"--pos", L"-3,-21,640,400", L"--log", L"Z:\\tmp\\a b.log",
-               L"--command-ffff", L"--dialog-tab", L"1", L"--dialog", L"never", L"--tab-stuck",
-               L"--nowait", L"1", L"--noactivate"})
-            .value();
+    StandinOptions options = Parse({L"--class",
+                                    L"Xmill",
+                                    L"--pos",
+                                    L"-3,-21,640,400",
+                                    L"--log",
+                                    L"Z:\\tmp\\a b.log",
+                                    L"--command-ffff",
+                                    L"--dialog-tab",
+                                    L"1",
+                                    L"--dialog",
+                                    L"never",
+                                    L"--tab-stuck",
+                                    L"--nowait",
+                                    L"1",
+                                    L"--noactivate",
+                                    L"--maximized",
+                                    L"--hang-after",
+                                    L"250",
+                                    L"--hang-for",
+                                    L"0"})
+                                 .value();
     EXPECT_EQ(options.kind, EmulatorKind::Xmill);
     EXPECT_EQ(options.x, -3);
     EXPECT_EQ(options.y, -21);
@@ -41,6 +60,10 @@ TEST(StandinOptions, EveryOptionIsRead) {
     EXPECT_TRUE(options.commandFfff && options.dialogNever && options.tabStuck && options.noWait &&
                 options.noActivate);
     EXPECT_EQ(options.dialogTab, 1);
+    EXPECT_EQ(options.state, WindowState::Maximized);
+    EXPECT_EQ(options.hangAfterMs, 250);
+    EXPECT_EQ(options.hangForMs, 0);
+    EXPECT_EQ(Parse({L"--minimized"}).value().state, WindowState::Minimized);
 }
 
 TEST(StandinOptions, ClassesAndTheirWindowClasses) {
@@ -73,6 +96,13 @@ TEST(StandinOptions, WrongCommandLinesAreRefused) {
         {L"--dialog", L"sometimes"},
         {L"--nowait", L"yes"},
         {L"--log", L""},
+        {L"--maximized", L"--minimized"},
+        {L"--minimized", L"--minimized"},
+        {L"--hang-after", L"-1"},
+        {L"--hang-after", L"soon"},
+        {L"--hang-after"},
+        {L"--hang-for", L"100"}, // without --hang-after
+        {L"--hang-after", L"0", L"--hang-for", L"-5"},
         {L"--verbose"},
         {L"Q17"},
     };

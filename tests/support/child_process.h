@@ -14,6 +14,9 @@ namespace q17::test {
 // One command-line argument, quoted as CommandLineToArgvW reads it back.
 std::wstring QuoteArgument(const std::wstring& argument);
 
+// How long Close waits for a process to end on its own.
+constexpr DWORD kCloseGraceMs = 10000;
+
 class ChildProcess {
   public:
     // Starts program (a Windows path) with arguments, a command-line tail
@@ -38,7 +41,7 @@ class ChildProcess {
     // Sends WM_CLOSE to each of its top-level windows, waits up to graceMs,
     // then terminates it. Its exit code, or nothing when it had to be
     // terminated (or never started).
-    std::optional<DWORD> Close(DWORD graceMs = 10000);
+    std::optional<DWORD> Close(DWORD graceMs = kCloseGraceMs);
 
   private:
     HANDLE process_ = nullptr;

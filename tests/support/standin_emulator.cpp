@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "standin/emulator/standin_window.h"
 #include "tests/support/built_files.h"
+#include "win/foreign_window.h"
 
 namespace q17::test {
 
@@ -90,8 +92,38 @@ StandinEmulator::WaitForEvent(const std::string& kind,
     return found;
 }
 
+size_t StandinEmulator::CountEvents(const std::string& kind) const {
+    size_t count = 0;
+    for (const LogEvent& event : Events()) {
+        count += event.kind == kind ? 1 : 0;
+    }
+    return count;
+}
+
+bool StandinEmulator::HangFor(DWORD ms) {
+    size_t hangs = CountEvents("HANG");
+    PostMessageW(hwnd_, standin::kHangMessage, ms, 0);
+    return WaitUntil([&] { return CountEvents("HANG") > hangs || !process_->running(); }) &&
+           process_->running();
+}
+
+bool StandinEmulator::Resume() {
+    HANDLE resume = OpenEventW(EVENT_MODIFY_STATE, FALSE, standin::ResumeEventName(hwnd_).c_str());
+    if (resume == nullptr) {
+        return false;
+    }
+    SetEvent(resume);
+    CloseHandle(resume);
+    return WaitForResume();
+}
+
+bool StandinEmulator::WaitForResume(DWORD timeoutMs) const {
+    return WaitUntil([&] { return CountEvents("RESUME") == CountEvents("HANG"); }, timeoutMs);
+}
+
 std::optional<DWORD> StandinEmulator::Close() {
-    return process_->Close();
+    // WM_CLOSE cannot reach a hung window: no grace then.
+    return process_->Close(win::Answers(hwnd_) ? kCloseGraceMs : 0);
 }
 
 } // namespace q17::test

@@ -51,11 +51,24 @@ class StandinEmulator {
                                          const std::function<bool(const LogEvent&)>& match = {},
                                          DWORD timeoutMs = kLongWaitMs) const;
 
-    // Closes the window and waits for the process to end; the log stays.
+    // Makes the window's thread stop pumping messages for ms milliseconds
+    // (standin::kHangForever: until the stand-in is closed), and returns
+    // once it has stopped (its log says HANG); false if it never did.
+    bool HangFor(DWORD ms);
+    // Ends the hang at once and returns once the thread pumps again.
+    bool Resume();
+    // Waits until the thread pumps again after the last hang (its log says
+    // RESUME); false after timeoutMs.
+    bool WaitForResume(DWORD timeoutMs = kLongWaitMs) const;
+
+    // Closes the window and waits for the process to end (a hung stand-in
+    // is ended at once); the log stays.
     // The exit code, or nothing when it had to be terminated.
     std::optional<DWORD> Close();
 
   private:
+    size_t CountEvents(const std::string& kind) const;
+
     std::wstring logPath_;
     std::unique_ptr<ChildProcess> process_;
     HWND hwnd_ = nullptr;

@@ -28,6 +28,17 @@ TEST(StandinPoke, TypesTextAndEnterIntoTheWindowOfTheClass) {
     ExpectKeySequence(expected, standin.WaitForKeys(expected.size()));
 }
 
+TEST(StandinPoke, MakesTheWindowHang) {
+    StandinEmulator standin(L"Xmill", {L"--noactivate"});
+    ASSERT_TRUE(standin.ready());
+    ChildProcess poke(BuiltFile(L"standin/emulator/q17poke.exe"), L"hang Xmill-MainWindow 100");
+    EXPECT_EQ(poke.WaitForExit(), std::optional<DWORD>(0));
+    std::optional<LogEvent> hang = standin.WaitForEvent("HANG");
+    ASSERT_TRUE(hang);
+    EXPECT_EQ(hang->Number("ms"), 100);
+    EXPECT_TRUE(standin.WaitForResume());
+}
+
 TEST(StandinPoke, ReportsAMissingWindow) {
     ChildProcess poke(BuiltFile(L"standin/emulator/q17poke.exe"), L"wait NoSuchClass 50");
     EXPECT_EQ(poke.WaitForExit(), std::optional<DWORD>(1));

@@ -14,7 +14,8 @@ constexpr wchar_t kClassName[] = L"TfrmBack";
 bool TfrmBack::Create(std::function<void()> onDoubleClick) {
     onDoubleClick_ = std::move(onDoubleClick);
     RegisterClassOnce(kClassName, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), CS_DBLCLKS);
-    return CreateWindowObject(0, kClassName, kCaption, WS_POPUP, 0, 0,
+    // A tool window: no taskbar button of its own beside the bar's.
+    return CreateWindowObject(WS_EX_TOOLWINDOW, kClassName, kCaption, WS_POPUP, 0, 0,
                               GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                               nullptr) != nullptr;
 }

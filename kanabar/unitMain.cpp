@@ -124,6 +124,15 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CONTEXTMENU:
         ShowPopupMenu(lParam);
         return 0;
+    case WM_CLOSE: // Alt+F4, the taskbar's Close, another program, or ExitApp
+        bar_.FormClose();
+        DestroyWindow(hwnd());
+        return 0;
+    case WM_ENDSESSION: // the process may end as soon as this returns
+        if (wParam != FALSE) {
+            bar_.FormClose();
+        }
+        return 0;
     case WM_DESTROY:
         closed_ = true;
         PostQuitMessage(0);

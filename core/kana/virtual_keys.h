@@ -17,6 +17,7 @@ constexpr std::uint8_t Subtract = 0x6D;
 constexpr std::uint8_t Decimal = 0x6E;
 constexpr std::uint8_t Divide = 0x6F;
 constexpr std::uint8_t F1 = 0x70;
+constexpr std::uint8_t F4 = 0x73;
 constexpr std::uint8_t F5 = 0x74;
 constexpr std::uint8_t F6 = 0x75;
 constexpr std::uint8_t F10 = 0x79;

@@ -137,20 +137,6 @@ TEST_F(KanabarKeys, FunctionKeysWithoutModifiers) {
                       KeysBeforeFence(host));
 }
 
-// Real key presses, so that the bar's thread sees the modifiers held.
-void TypeKeys(std::initializer_list<std::pair<WORD, bool>> keys) {
-    std::vector<INPUT> inputs;
-    for (auto [key, up] : keys) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-        inputs.push_back(input);
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 TEST_F(KanabarKeys, FunctionKeysWithModifiers) {
     SetForegroundWindow(bar.bar());
     ASSERT_TRUE(WaitUntil([&] {

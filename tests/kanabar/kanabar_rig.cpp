@@ -162,6 +162,19 @@ int KanabarUnderTest::OpenMessageBoxes() const {
     return static_cast<int>(ThreadWindows(thread_, L"#32770").size());
 }
 
+void TypeKeys(std::initializer_list<std::pair<WORD, bool>> keys) {
+    std::vector<INPUT> inputs;
+    for (auto [key, up] : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 std::vector<KeyMessage> KeysBeforeFence(const StandinEmulator& host) {
     // A key-up of key 0xFF with bits no sender of these tests uses, and a
     // new number in the scan-code bits each time.

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <thread>
@@ -66,6 +67,10 @@ class KanabarUnderTest {
     HWND backdrop_ = nullptr;
     DWORD thread_ = 0;
 };
+
+// Real key presses and releases ({key, up}) through SendInput, to the
+// foreground window: the bar's thread sees the modifiers held.
+void TypeKeys(std::initializer_list<std::pair<WORD, bool>> keys);
 
 // The key messages the host got before a fence posted now: everything
 // posted to it earlier, complete.

@@ -139,6 +139,73 @@ TEST_F(KanabarScreen, ExitFromFullScreenRestoresFirst) {
     EXPECT_FALSE(bar.Topmost(host.hwnd()));
 }
 
+// Every way out of full-screen mode gives the display and the host's place
+// back, as the exit command does, and sends the host nothing.
+struct WayOut {
+    const char* name;
+    void (*take)(HWND bar);
+    bool ends; // the program ends
+};
+
+const WayOut kWaysOut[] = {
+    {"AltF4",
+     [](HWND) {
+         TypeKeys({{VK_MENU, false}, {VK_F4, false}, {VK_F4, true}, {VK_MENU, true}});
+     },
+     true},
+    {"TaskbarClose", [](HWND bar) { PostMessageW(bar, WM_SYSCOMMAND, SC_CLOSE, 0); }, true},
+    {"CloseMessage", [](HWND bar) { PostMessageW(bar, WM_CLOSE, 0, 0); }, true},
+    {"LogOff",
+     [](HWND bar) {
+         SendMessageW(bar, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+         SendMessageW(bar, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+     },
+     false},
+};
+
+void PrintTo(const WayOut& way, std::ostream* out) {
+    *out << way.name;
+}
+
+class KanabarWayOut : public KanabarScreen, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(KanabarWayOut, RestoresDisplayAndHost) {
+    Command(IDC_BTNFULLSCREEN);
+    ExpectDisplay(640, 480);
+    ASSERT_TRUE(WaitUntil([&] {
+        return GetForegroundWindow() == bar.bar() && bar.Focus() == bar.Control(IDC_EDT2B);
+    }));
+    GetParam().take(bar.bar());
+    if (GetParam().ends) {
+        ASSERT_TRUE(bar.process().WaitForExit().has_value());
+    }
+    ExpectDisplay(1024, 768);
+    ExpectRect(WindowRectOf(host.hwnd()), 100, 50, 646, 469);
+    EXPECT_FALSE(bar.Topmost(host.hwnd()));
+    EXPECT_TRUE(KeysBeforeFence(host).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, KanabarWayOut, ::testing::ValuesIn(kWaysOut),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The taskbar's rule: a visible window gets a button when it is unowned and
+// no tool window, or when it asks for one.
+bool HasTaskbarButton(HWND window) {
+    const LONG exStyle = GetWindowLongW(window, GWL_EXSTYLE);
+    if (!IsWindowVisible(window)) {
+        return false;
+    }
+    return (exStyle & WS_EX_APPWINDOW) != 0 ||
+           (GetWindow(window, GW_OWNER) == nullptr && (exStyle & WS_EX_TOOLWINDOW) == 0);
+}
+
+TEST_F(KanabarScreen, InFullScreenOnlyTheBarHasATaskbarButton) {
+    Command(IDC_BTNFULLSCREEN);
+    ASSERT_TRUE(IsWindowVisible(bar.backdrop()));
+    EXPECT_TRUE(HasTaskbarButton(bar.bar()));
+    EXPECT_FALSE(HasTaskbarButton(bar.backdrop()));
+}
+
 TEST_F(KanabarScreen, DoubleClicksHideAndBringBackTheBar) {
     SendMessageW(bar.bar(), WM_LBUTTONDBLCLK, 0, MAKELPARAM(300, 10));
     EXPECT_TRUE(IsWindowVisible(bar.bar())); // window mode: nothing happens

@@ -17,7 +17,8 @@ struct Modifiers {
 };
 
 // What a function key pressed in the input box sends to the host: F6 to F10
-// are Shift+F1 to F5 on the emulated keyboard. Nothing for other keys.
+// are Shift+F1 to F5 on the emulated keyboard. Nothing for other keys, nor
+// for Alt+F4, which closes the bar.
 std::optional<kana::KeyStroke> FunctionKeyForHost(std::uint8_t key, Modifiers modifiers);
 
 struct BarPorts {
@@ -52,6 +53,9 @@ class Bar {
     void PanelDblClick();
     void FormDblClick(); // the backdrop's double click
     void ExitApp();
+    // The bar is closing, by any way out (exit command, Alt+F4, the
+    // taskbar, the end of the session): full-screen mode is left first.
+    void FormClose();
 
     bool fullScreenMode() const { return FullScreenMode; }
 

@@ -18,6 +18,9 @@ std::optional<kana::KeyStroke> FunctionKeyForHost(std::uint8_t key, Modifiers mo
     if (key < vk::F1 || key > vk::F10) {
         return std::nullopt;
     }
+    if (key == vk::F4 && modifiers.alt) {
+        return std::nullopt; // the system's close command
+    }
     const bool upper = key >= vk::F6;
     if (modifiers.ctrl || modifiers.alt) {
         return KeyStroke{key, false};

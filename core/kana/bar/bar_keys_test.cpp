@@ -154,6 +154,12 @@ TEST(FunctionKeyForHost, Table) {
     for (int key : {0x00, 0x20, 0x6F, 0x7A, 0x7B, 0xFF}) {
         EXPECT_FALSE(FunctionKeyForHost(static_cast<std::uint8_t>(key), none)) << key;
     }
+    // Alt+F4 closes the bar, whatever else is held; F4 with Ctrl alone is a key.
+    const Modifiers altShift{true, false, true}, ctrlAlt{false, true, true};
+    for (Modifiers closing : {alt, altShift, ctrlAlt}) {
+        EXPECT_FALSE(FunctionKeyForHost(0x73, closing));
+    }
+    EXPECT_TRUE(FunctionKeyForHost(0x73, ctrl));
 }
 
 class BarKeysTiming10 : public BarKeys {

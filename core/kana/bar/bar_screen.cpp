@@ -121,10 +121,14 @@ void Bar::FormDblClick() {
 }
 
 void Bar::ExitApp() {
+    FormClose();
+    ports_.view.Close();
+}
+
+void Bar::FormClose() {
     if (FullScreenMode) {
         Back2Windows();
     }
-    ports_.view.Close();
 }
 
 } // namespace q17::kanabar

@@ -30,6 +30,13 @@ const std::vector<std::string> kToFullScreen = Lines({
      "focus edt2b"},
 });
 
+// Back from there: the display's and the host's first places.
+const std::vector<std::string> kBack2Windows = Lines({
+    kWindowCommands,
+    {"hide backdrop", "bar not topmost", "display 1024x768", kFind,
+     "place host not topmost 100,50 646x469"},
+});
+
 class BarScreen : public ::testing::Test {
   protected:
     BarScreen() : bar(Settings{}, fake.Ports()) { fake.bar = &bar; }
@@ -104,10 +111,7 @@ TEST_F(BarScreen, Back2WindowsRestoresDisplayAndHost) {
     bar.ToFullScreen();
     fake.log.clear();
     bar.Back2Windows();
-    ExpectLog(Lines({kWindowCommands,
-                     {"hide backdrop", "bar not topmost", "display 1024x768", kFind,
-                      "place host not topmost 100,50 646x469"}}),
-              fake.log);
+    ExpectLog(kBack2Windows, fake.log);
     EXPECT_FALSE(bar.fullScreenMode());
     EXPECT_EQ(fake.hostRect, (Rect{100, 50, 746, 519}));
 }
@@ -126,15 +130,22 @@ TEST_F(BarScreen, ExitFromFullScreenRestoresFirst) {
     bar.ToFullScreen();
     fake.log.clear();
     bar.ExitApp();
-    ExpectLog(Lines({kWindowCommands,
-                     {"hide backdrop", "bar not topmost", "display 1024x768", kFind,
-                      "place host not topmost 100,50 646x469", "close bar"}}),
-              fake.log);
+    ExpectLog(Lines({kBack2Windows, {"close bar"}}), fake.log);
 }
 
 TEST_F(BarScreen, ExitInWindowModeOnlyCloses) {
     bar.ExitApp();
     ExpectLog({"close bar"}, fake.log);
+}
+
+TEST_F(BarScreen, ClosingRestoresOnceFromFullScreenAndDoesNothingInWindowMode) {
+    bar.FormClose();
+    ExpectLog({}, fake.log);
+    bar.ToFullScreen();
+    fake.log.clear();
+    bar.FormClose();
+    bar.FormClose();
+    ExpectLog(kBack2Windows, fake.log);
 }
 
 TEST_F(BarScreen, PanelDoubleClickHidesTheBarOnlyInFullScreen) {

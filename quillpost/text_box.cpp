@@ -10,7 +10,7 @@
 #include "core/quillpost/sent_texts.h"
 #include "core/quillpost/type_text.h"
 #include "quillpost/half_kana.h"
-#include "quillpost/win_typing_port.h"
+#include "quillpost/win32_typing_port.h"
 #include "win/scoped.h"
 
 namespace q17::quillpost {
@@ -78,7 +78,7 @@ void TyperBar::TypeText() {
     std::wstring field = TextBoxText();
     std::string halfText = ToHalfKana(field);
     win::TimerResolution1ms resolution;
-    WinTypingPort port(targetHandle_, hwnd(), textBox_);
+    Win32TypingPort port(targetHandle_, hwnd(), textBox_);
     quillpost::TypeText(port,
                         {static_cast<TargetKind>(targetIndex_), waitMs_, field.empty(), halfText});
     if (!field.empty()) {
@@ -110,7 +110,7 @@ void TyperBar::SendDirectKey(std::uint8_t vk, bool extended) {
         win::TimerResolution1ms resolution;
         SetForegroundWindow(targetHandle_);
         Sleep(static_cast<DWORD>(waitMs_));
-        WinTypingPort port(targetHandle_, hwnd(), textBox_);
+        Win32TypingPort port(targetHandle_, hwnd(), textBox_);
         PostKeyStroke(port, waitMs_, vk, KeyPress | KeyRelease, extended);
         ClearTextBox();
         SetForegroundWindow(hwnd());

@@ -7,7 +7,7 @@
 #include "core/quillpost/byte_keys.h"
 #include "quillpost/half_kana.h"
 #include "quillpost/speed.h"
-#include "quillpost/win_typing_port.h"
+#include "quillpost/win32_typing_port.h"
 #include "standin/emulator/standin_window.h"
 #include "tests/support/standin_emulator.h"
 #include "tests/support/standin_log.h"
@@ -37,8 +37,8 @@ TEST(ToHalfKana, GivesJisX0201KatakanaOnEveryLocale) {
     }
 }
 
-TEST(WinTypingPort, LooksBytesUpAsCodePage932CharactersOnOurLayout) {
-    quillpost::WinTypingPort port(nullptr, nullptr, nullptr);
+TEST(Win32TypingPort, LooksBytesUpAsCodePage932CharactersOnOurLayout) {
+    quillpost::Win32TypingPort port(nullptr, nullptr, nullptr);
     EXPECT_EQ(quillpost::KeyForByte(port, 'a'), (kana::KeyStroke{'A', false}));
     EXPECT_EQ(quillpost::KeyForByte(port, 'A'), (kana::KeyStroke{'A', true}));
     // No layout here types half-width kana: the JIS kana table's keys.

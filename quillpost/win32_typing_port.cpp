@@ -1,26 +1,26 @@
 // The Win32 typing port.
-#include "quillpost/win_typing_port.h"
+#include "quillpost/win32_typing_port.h"
 
 #include "win/clock.h"
 
 namespace q17::quillpost {
 
-WinTypingPort::WinTypingPort(HWND target, HWND bar, HWND textBox)
+Win32TypingPort::Win32TypingPort(HWND target, HWND bar, HWND textBox)
     : target_(target), bar_(bar), textBox_(textBox), ownThread_(GetCurrentThreadId()),
       targetThread_(GetWindowThreadProcessId(target, nullptr)) {}
 
-void WinTypingPort::PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_t lParam) {
+void Win32TypingPort::PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_t lParam) {
     // A null window would post the key into our own thread's queue.
     if (target_ != nullptr) {
         PostMessageW(target_, message, vk, static_cast<LPARAM>(lParam));
     }
 }
 
-void WinTypingPort::Sleep(int ms) {
+void Win32TypingPort::Sleep(int ms) {
     win::WaitUntilMicroseconds(pacer_.WaitEnd(win::NowMicroseconds(), ms));
 }
 
-std::uint8_t WinTypingPort::ScanCode(std::uint8_t vk) {
+std::uint8_t Win32TypingPort::ScanCode(std::uint8_t vk) {
     return static_cast<std::uint8_t>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
 }
 
@@ -34,7 +34,7 @@ std::optional<wchar_t> Cp932Char(std::uint8_t byte) {
     return wide[0];
 }
 
-std::optional<kana::KeyStroke> WinTypingPort::LayoutKey(std::uint8_t byte) {
+std::optional<kana::KeyStroke> Win32TypingPort::LayoutKey(std::uint8_t byte) {
     std::optional<wchar_t> ch = Cp932Char(byte);
     if (!ch) {
         return std::nullopt;
@@ -46,42 +46,42 @@ std::optional<kana::KeyStroke> WinTypingPort::LayoutKey(std::uint8_t byte) {
     return kana::KeyStroke{static_cast<std::uint8_t>(key & 0xFF), (key & 0x100) != 0};
 }
 
-bool WinTypingPort::LayoutIsJapanese() {
+bool Win32TypingPort::LayoutIsJapanese() {
     auto language = static_cast<LANGID>(reinterpret_cast<UINT_PTR>(GetKeyboardLayout(0)) & 0xFFFF);
     return PRIMARYLANGID(language) == LANG_JAPANESE;
 }
 
-KeyboardState WinTypingPort::GetKeyboardState() {
+KeyboardState Win32TypingPort::GetKeyboardState() {
     KeyboardState state{};
     ::GetKeyboardState(state.data());
     return state;
 }
 
-void WinTypingPort::SetKeyboardState(const KeyboardState& state) {
+void Win32TypingPort::SetKeyboardState(const KeyboardState& state) {
     KeyboardState copy = state;
     ::SetKeyboardState(copy.data());
 }
 
-void WinTypingPort::AttachToTarget(bool attach) {
+void Win32TypingPort::AttachToTarget(bool attach) {
     AttachThreadInput(ownThread_, targetThread_, attach ? TRUE : FALSE);
 }
 
-std::uint32_t WinTypingPort::ForegroundLockTimeout() {
+std::uint32_t Win32TypingPort::ForegroundLockTimeout() {
     DWORD ms = 0;
     SystemParametersInfoW(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &ms, 0);
     return ms;
 }
 
-void WinTypingPort::SetForegroundLockTimeout(std::uint32_t ms) {
+void Win32TypingPort::SetForegroundLockTimeout(std::uint32_t ms) {
     SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0,
                           reinterpret_cast<void*>(static_cast<UINT_PTR>(ms)), 0);
 }
 
-void WinTypingPort::FocusTarget() {
+void Win32TypingPort::FocusTarget() {
     SetFocus(target_);
 }
 
-void WinTypingPort::FocusBar() {
+void Win32TypingPort::FocusBar() {
     SetActiveWindow(bar_);
     SetFocus(textBox_);
 }

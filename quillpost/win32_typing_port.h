@@ -9,10 +9,10 @@
 
 namespace q17::quillpost {
 
-class WinTypingPort : public TypingPort {
+class Win32TypingPort : public TypingPort {
   public:
     // target: the emulator's window; bar and textBox: where the focus returns.
-    WinTypingPort(HWND target, HWND bar, HWND textBox);
+    Win32TypingPort(HWND target, HWND bar, HWND textBox);
 
     void PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_t lParam) override;
     // Paced: the wait ends its length after the last one (see pacing::Pacer).

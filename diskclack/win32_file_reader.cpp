@@ -38,6 +38,11 @@ int32_t Win32FileReader::Read(void* buffer, int32_t count) {
     return static_cast<int32_t>(got);
 }
 
+int64_t Win32FileReader::Length() {
+    LARGE_INTEGER size;
+    return GetFileSizeEx(file_, &size) ? size.QuadPart : -1;
+}
+
 void Win32FileReader::Close() {
     if (file_ != INVALID_HANDLE_VALUE) {
         CloseHandle(file_);

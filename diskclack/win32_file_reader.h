@@ -18,6 +18,7 @@ class Win32FileReader final : public drivesound::FileReader {
     bool Open(const char* name) override;
     bool Seek(int32_t distance, Origin origin) override;
     int32_t Read(void* buffer, int32_t count) override;
+    int64_t Length() override;
     void Close() override;
 
   private:

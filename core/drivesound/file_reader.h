@@ -20,6 +20,9 @@ class FileReader {
     virtual bool Seek(int32_t distance, Origin origin) = 0;
     // Reads up to count bytes; the number read (0 at the end), or -1 on error.
     virtual int32_t Read(void* buffer, int32_t count) = 0;
+    // The length of the open file in bytes, or -1 when it cannot be told;
+    // the read position stays where it is.
+    virtual int64_t Length() = 0;
     virtual void Close() = 0;
 };
 

@@ -1,5 +1,6 @@
-// Fuzzes LoadSounds: the input, split in three, is the three sound files;
-// each loaded slot is then mixed to its end to touch every sample it holds.
+// Fuzzes LoadSounds: the input, split in three, is the three sound files
+// (drivesound_load_fuzz.dict holds the WAV tokens); each loaded slot is then
+// mixed to its end to touch every sample it holds.
 #include "core/drivesound/drive_sound.h"
 
 #include "core/drivesound/test_files.h"
@@ -41,6 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DriveSound sound;
     if (!sound.LoadSounds(files)) {
         return 0;
+    }
+    for (const q17::drivesound::SoundSlot& slot : sound.Slots()) {
+        // Fewer than 1,048,576 samples, each loaded slot silent.
+        if (slot.end >= (1u << 20) * 1024 || slot.position != slot.end) {
+            __builtin_trap();
+        }
     }
     sound.SetRate(size > 2 ? 8000u + data[2] * 100u : 22050u);
     NoHost host;

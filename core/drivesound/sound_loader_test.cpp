@@ -1,4 +1,5 @@
-// LoadSounds over WAV files as tools write them and as they can be broken.
+// LoadSounds over WAV files built byte by byte: the files that load today,
+// the shapes no tool here writes, and files broken in each way that matters.
 #include "core/drivesound/sound_loader.h"
 
 #include "core/drivesound/drive_sound.h"
@@ -6,15 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <bit>
+#include <limits>
 #include <ostream>
 #include <string_view>
-
-#include <unistd.h>
 
 namespace q17::drivesound {
 namespace {
@@ -22,6 +18,7 @@ namespace {
 using testing::Bytes;
 using testing::Chunk;
 using testing::ChunkBytes;
+using testing::ExtensibleBody;
 using testing::FormatBody;
 using testing::MemoryFiles;
 using testing::MonoWav;
@@ -131,24 +128,133 @@ std::vector<FileCase> TodaysFiles() {
     };
 }
 
+Bytes Wav(const Bytes& formatBody, const Bytes& data) {
+    return Riff(std::vector<Chunk>{{"fmt ", formatBody}, {"data", data}});
+}
+
+Bytes FloatBytes(const std::vector<float>& values) {
+    Bytes bytes;
+    for (const float value : values) {
+        testing::PutLe32(bytes, std::bit_cast<uint32_t>(value));
+    }
+    return bytes;
+}
+
+Bytes WithByte(Bytes bytes, size_t offset, uint8_t value) {
+    bytes[offset] = value;
+    return bytes;
+}
+
+const Bytes kStereoFmt16 = ChunkBytes({"fmt ", FormatBody(1, 2, 22050, 16)});
+// A LIST chunk of odd size, followed by its pad byte.
+const Bytes kOddList = ChunkBytes(
+    {"LIST", Bytes{'I', 'N', 'F', 'O', 'I', 'S', 'F', 'T', 5, 0, 0, 0, 'Q', '1', '7', 'd', 0}});
+
+// Shapes no tool here writes, and the limits of each rule.
 std::vector<FileCase> FileCases() {
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
     return {
-        {"EightBitTakenInPairs",
-         Riff(std::vector<Chunk>{{"fmt ", FormatBody(1, 1, 8000, 8)},
-                                 {"data", Bytes{0x80, 0x7F, 0x01, 0xFF, 0x42}}}),
+        {"EightBitUnsigned",
+         Wav(FormatBody(1, 1, 8000, 8), Bytes{0x80, 0x7F, 0x01, 0xFF, 0x00}),
          Expect::Loaded,
          8000,
-         {0x7F80, -255}},
-        {"IdentifiersNotExamined",
-         Patched(Patched(MonoWav(44100, {9}), 0, "XXXX"), 8, "YYYYZZZZ"),
+         {0, -256, -32512, 32512, -32768}},
+        {"TwentyFourBitTopSixteenBits",
+         Wav(FormatBody(1, 1, 22050, 24),
+             Bytes{0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x80, 0xFF, 0xFF, 0x7F, 0xFF,
+                   0x00, 0x00, 0x00, 0x01, 0x00}),
+         Expect::Loaded,
+         22050,
+         {0x1234, -1, -32768, 32767, 0, 1}},
+        {"ThirtyTwoBitTopSixteenBits",
+         Wav(FormatBody(1, 1, 22050, 32), Bytes{0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                0x00, 0x00, 0x00, 0x80, 0xFF, 0xFF, 0x00, 0x00}),
+         Expect::Loaded,
+         22050,
+         {0x1234, -1, -32768, 0}},
+        {"FloatClampedAndRoundedHalfAwayFromZero",
+         Wav(FormatBody(3, 1, 22050, 32), FloatBytes({0.5f, -0.5f, 1.0f, -1.0f, 2.0f, -3.0f, kNan,
+                                                      kInfinity, -kInfinity, 1e-6f, 0.25f})),
+         Expect::Loaded,
+         22050,
+         {16384, -16384, 32767, -32767, 32767, -32767, 0, 32767, -32767, 0, 8192}},
+        {"StereoAveragedRoundingDown",
+         Wav(FormatBody(1, 2, 22050, 16),
+             SampleBytes({1, 2, -1, -2, 32767, 32767, -32768, -32768, -1, 0, 1, 0})),
+         Expect::Loaded,
+         22050,
+         {1, -2, 32767, -32768, -1, 0}},
+        {"ThreeChannelsAveragedRoundingDown",
+         Wav(FormatBody(1, 3, 22050, 16),
+             SampleBytes({1, 1, 2, -1, -1, -2, -3, 0, 0, 32767, 32767, 32767})),
+         Expect::Loaded,
+         22050,
+         {1, -2, -1, 32767}},
+        {"EightBitStereo",
+         Wav(FormatBody(1, 2, 8000, 8), Bytes{0x00, 0xFF, 0x81, 0x80}),
+         Expect::Loaded,
+         8000,
+         {-128, 128}},
+        {"ExtensibleFloatStereo",
+         Wav(ExtensibleBody(3, 2, 22050, 32),
+             FloatBytes({0.5f, 0.5f, 1.0f, -1.0f, -0.25f, -0.25f})),
+         Expect::Loaded,
+         22050,
+         {16384, 0, -8192}},
+        {"OddBextBeforeFormat",
+         Riff(Concat({ChunkBytes({"bext", Bytes(603, ' ')}), Fmt16(),
+                      ChunkBytes({"data", SampleBytes({5})})})),
+         Expect::Loaded,
+         22050,
+         {5}},
+        {"OddListBeforeData",
+         Riff(Concat({Fmt16(), kOddList, ChunkBytes({"data", SampleBytes({6})})})),
+         Expect::Loaded,
+         22050,
+         {6}},
+        {"RiffAndWaveIdsNotExamined",
+         Patched(Patched(MonoWav(44100, {9}), 0, "XXXX"), 8, "YYYY"),
          Expect::Loaded,
          44100,
          {9}},
-        // Chunks are skipped by their size alone: the pad byte after an odd
-        // chunk throws the walk off, which then runs past the end.
-        {"OddChunkWithPadByteMissesData",
-         Riff(Concat({Fmt16(), ChunkBytes({"note", Bytes{1, 2, 3}}),
-                      ChunkBytes({"data", SampleBytes({6})})})),
+        {"StreamedDataRunsToTheEnd",
+         Concat({Riff(Fmt16()), DataHeader(0xFFFFFFFF), SampleBytes({7, -8, 9})}),
+         Expect::Loaded,
+         22050,
+         {7, -8, 9}},
+        {"StreamedStereoWholeFramesOnly",
+         Concat({Riff(kStereoFmt16), DataHeader(0xFFFFFFFF), SampleBytes({2, 4, -6, -6, 9})}),
+         Expect::Loaded,
+         22050,
+         {3, -6}},
+        {"StreamedWithNoFrames",
+         Concat({Riff(Fmt16()), DataHeader(0xFFFFFFFF)}),
+         Expect::Loaded,
+         22050,
+         {}},
+        {"StereoReadsShortFilledWithSilence",
+         Concat({Riff(kStereoFmt16), DataHeader(12), SampleBytes({10, 20, 30})}),
+         Expect::Loaded,
+         22050,
+         {15, 0, 0}},
+        {"NoFormatChunk", Patched(MonoWav(44100, {9}), 12, "ZZZZ"), Expect::Empty},
+        {"FormatAfterData", Riff(Concat({ChunkBytes({"data", SampleBytes({1})}), Fmt16()})),
+         Expect::Empty},
+        {"FormatShorterThan16Bytes",
+         Wav(Truncated(FormatBody(1, 1, 22050, 16), 14), SampleBytes({1})), Expect::Empty},
+        {"FormatChunkCutShort", Truncated(MonoWav(22050, {1}), 30), Expect::Empty},
+        {"NoChannels", Wav(FormatBody(1, 0, 22050, 16), SampleBytes({1})), Expect::Empty},
+        {"BlockAlignNotChannelsTimesSampleBytes",
+         Wav(WithByte(FormatBody(1, 1, 22050, 16), 12, 4), SampleBytes({1, 2})), Expect::Empty},
+        {"CompressedFormat", Wav(FormatBody(0x11, 1, 22050, 4), Bytes(256, 0)), Expect::Empty},
+        {"FloatOf64Bits", Wav(FormatBody(3, 1, 22050, 64), Bytes(16, 0)), Expect::Empty},
+        {"PcmOf12Bits", Wav(FormatBody(1, 1, 22050, 12), Bytes(4, 0)), Expect::Empty},
+        {"ExtensibleCompressedSubFormat", Wav(ExtensibleBody(0x11, 1, 22050, 16), Bytes(4, 0)),
+         Expect::Empty},
+        {"ExtensibleOtherIdentifier",
+         Wav(WithByte(ExtensibleBody(1, 1, 22050, 16), 39, 0x72), SampleBytes({1})), Expect::Empty},
+        {"ExtensibleFormatOf18Bytes", Wav(FormatBody(0xFFFE, 1, 22050, 16, 2), SampleBytes({1})),
          Expect::Empty},
         {"DataIdIsCaseSensitive", Riff(Concat({Fmt16(), ChunkBytes({"DATA", SampleBytes({6})})})),
          Expect::Empty},
@@ -157,25 +263,19 @@ std::vector<FileCase> FileCases() {
         {"EmptyFile", Bytes{}, Expect::Empty},
         {"DataHeaderIncomplete", Truncated(Riff(Concat({Fmt16(), DataHeader(2)})), 42),
          Expect::Empty},
-        {"NegativeChunkSizeEndsWalk",
+        {"ChunkPastTheEndEndsWalk",
          Riff(Concat({Fmt16(), Bytes{'j', 'u', 'n', 'k', 0xF0, 0xFF, 0xFF, 0xFF},
                       ChunkBytes({"data", SampleBytes({1})})})),
          Expect::Empty},
-        {"FormatSizeBackwardsEndsWalk", Patched(MonoWav(22050, {1}), 16, "\xF8\xFF\xFF\xFF"),
+        {"FormatSizePastTheEndEndsWalk", Patched(MonoWav(22050, {1}), 16, "\xF8\xFF\xFF\xFF"),
          Expect::Empty},
-        {"Stereo",
-         Riff(std::vector<Chunk>{{"fmt ", FormatBody(1, 2, 22050, 16)},
-                                 {"data", SampleBytes({1, 2})}}),
+        {"DataAtFrameLimit", Concat({Riff(Fmt16()), DataHeader(2097152)}), Expect::Fails},
+        {"StereoDataAtFrameLimit", Concat({Riff(kStereoFmt16), DataHeader(4194304)}),
          Expect::Fails},
-        {"FloatFormat",
-         Riff(std::vector<Chunk>{{"fmt ", FormatBody(3, 1, 22050, 32)}, {"data", Bytes(8, 0)}}),
+        {"StreamedToTheFrameLimit",
+         Concat({Riff(ChunkBytes({"fmt ", FormatBody(1, 1, 22050, 8)})), DataHeader(0xFFFFFFFF),
+                 Bytes(1u << 20, 0x80)}),
          Expect::Fails},
-        {"ExtensibleFormat",
-         Riff(std::vector<Chunk>{{"fmt ", FormatBody(0xFFFE, 1, 22050, 16, 24)},
-                                 {"data", SampleBytes({1})}}),
-         Expect::Fails},
-        {"DataAtSampleLimit", Concat({Riff(Fmt16()), DataHeader(2097152)}), Expect::Fails},
-        {"DataSizeHuge", Concat({Riff(Fmt16()), DataHeader(0xFFFFFFFF)}), Expect::Fails},
     };
 }
 
@@ -259,14 +359,19 @@ std::string CaseName(const ::testing::TestParamInfo<FileCase>& info) {
 INSTANTIATE_TEST_SUITE_P(TodaysFiles, LoadOneFile, ::testing::ValuesIn(TodaysFiles()), CaseName);
 INSTANTIATE_TEST_SUITE_P(Files, LoadOneFile, ::testing::ValuesIn(FileCases()), CaseName);
 
-TEST(LoadSounds, LargestDataChunkIsAccepted) {
-    MemoryFiles files;
-    files.Add("seek.wav", Concat({Riff(Fmt16()), DataHeader(2097151), SampleBytes({-1})}));
-    SoundSlots slots;
-    ASSERT_TRUE(LoadSounds(files, slots, 0));
-    EXPECT_EQ(slots[kSeek].end, 1048575u * 1024);
-    EXPECT_EQ(slots[kSeek].samples[0], -1);
-    EXPECT_EQ(slots[kSeek].samples[1048574], 0);
+TEST(LoadSounds, LargestDataChunksAreAccepted) {
+    // 1,048,575 frames, mono and stereo; the file holds the first only.
+    for (const Bytes& format : {Fmt16(), kStereoFmt16}) {
+        const uint32_t frameBytes = format == kStereoFmt16 ? 4 : 2;
+        MemoryFiles files;
+        files.Add("seek.wav", Concat({Riff(format), DataHeader(1048575 * frameBytes + 1),
+                                      SampleBytes({-1, -1})}));
+        SoundSlots slots;
+        ASSERT_TRUE(LoadSounds(files, slots, 0));
+        EXPECT_EQ(slots[kSeek].end, 1048575u * 1024);
+        EXPECT_EQ(slots[kSeek].samples[0], -1);
+        EXPECT_EQ(slots[kSeek].samples[1048574], 0);
+    }
 }
 
 TEST(LoadSounds, AllFilesMissingIsNoFailure) {
@@ -283,8 +388,7 @@ TEST(LoadSounds, UnusableLastFileFreesTheSlotsLoadedBefore) {
     MemoryFiles files;
     files.Add("headup.wav", MonoWav(22050, {1}));
     files.Add("headdown.wav", MonoWav(22050, {2}));
-    files.Add("seek.wav", Riff(std::vector<Chunk>{{"fmt ", FormatBody(1, 2, 22050, 16)},
-                                                  {"data", SampleBytes({1, 2})}}));
+    files.Add("seek.wav", Concat({Riff(Fmt16()), DataHeader(2097152)}));
     SoundSlots slots;
     EXPECT_FALSE(LoadSounds(files, slots, 22050));
     EXPECT_FALSE(files.IsOpen());
@@ -314,74 +418,6 @@ TEST(LoadSounds, StepFollowsTheOutputRate) {
         SoundSlots slots;
         ASSERT_TRUE(LoadSounds(files, slots, c.outputRate));
         EXPECT_EQ(slots[kHeadUp].step, c.step) << c.fileRate << " to " << c.outputRate;
-    }
-}
-
-// Files written by sox, a tool that no one here wrote.
-class SoxFiles : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (std::system("sox --version >/dev/null 2>&1") != 0) {
-            GTEST_SKIP() << "sox is not installed";
-        }
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("drivesound_sox_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    // Runs "sox input output effects" with the output in the test's folder;
-    // the bytes it wrote.
-    Bytes Sox(const std::string& input, const std::string& output,
-              const std::string& effects = "") {
-        const std::string path = (dir_ / output).string();
-        const std::string command = "sox -V0 " + input + " '" + path + "' " + effects;
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
-
-    std::filesystem::path dir_;
-};
-
-TEST_F(SoxFiles, SixteenBitMonoLoadsSampleForSample) {
-    const Bytes wav =
-        Sox("-n -r 22050 -c 1 -b 16 -e signed-integer", "tone.wav", "synth 0.01 sine 440");
-    const Bytes raw = Sox((dir_ / "tone.wav").string() + " -t s16 -L", "tone.raw");
-    MemoryFiles files;
-    files.Add("seek.wav", wav);
-    SoundSlots slots;
-    ASSERT_TRUE(LoadSounds(files, slots, 44100));
-    const SoundSlot& slot = slots[kSeek];
-    ASSERT_EQ(slot.end, raw.size() / 2 * 1024);
-    EXPECT_EQ(slot.rate, 22050u);
-    EXPECT_EQ(slot.step, 512u);
-    EXPECT_EQ(
-        SampleBytes(std::vector<int16_t>(slot.samples.get(), slot.samples.get() + raw.size() / 2)),
-        raw);
-}
-
-TEST_F(SoxFiles, EightBitMonoIsAcceptedAsBytePairs) {
-    const Bytes wav =
-        Sox("-n -r 8000 -c 1 -b 8 -e unsigned-integer", "click.wav", "synth 0.002 square 500");
-    const Bytes raw = Sox((dir_ / "click.wav").string() + " -t u8", "click.raw");
-    MemoryFiles files;
-    files.Add("headup.wav", wav);
-    SoundSlots slots;
-    ASSERT_TRUE(LoadSounds(files, slots, 8000));
-    ASSERT_GE(raw.size(), 2u);
-    ASSERT_EQ(slots[kHeadUp].end, raw.size() / 2 * 1024);
-    EXPECT_EQ(slots[kHeadUp].samples[0], static_cast<int16_t>(raw[0] | raw[1] << 8));
-}
-
-TEST_F(SoxFiles, StereoAndExtensibleFilesFailTheLoad) {
-    for (const std::string format : {"-c 2 -b 16", "-c 1 -b 24"}) {
-        MemoryFiles files;
-        files.Add("headdown.wav", Sox("-n -r 22050 " + format, "bad.wav", "synth 0.01 sine 440"));
-        SoundSlots slots;
-        EXPECT_FALSE(LoadSounds(files, slots, 22050)) << format;
     }
 }
 

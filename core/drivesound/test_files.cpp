@@ -5,7 +5,11 @@
 #include "core/drivesound/slot_mix.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace q17::drivesound::testing {
 
@@ -45,6 +49,36 @@ int32_t MemoryFiles::Read(void* buffer, int32_t count) {
     return got;
 }
 
+Bytes ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+static int32_t SixteenBitsOf(const uint8_t* bytes, Decoding decoding) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, bytes, 4);
+    if (decoding == Decoding::Signed32) {
+        return static_cast<int32_t>(bits) >> 16;
+    }
+    const float value = std::bit_cast<float>(bits);
+    return std::isnan(value)
+               ? 0
+               : static_cast<int32_t>(std::lround(std::clamp(double{value}, -1.0, 1.0) * 32767.0));
+}
+
+std::vector<int16_t> MonoFromDecoding(const Bytes& raw, Decoding decoding, uint16_t channels) {
+    const size_t frameBytes = 4u * channels;
+    std::vector<int16_t> mono;
+    for (size_t frame = 0; frame + frameBytes <= raw.size(); frame += frameBytes) {
+        double sum = 0;
+        for (size_t channel = 0; channel < channels; ++channel) {
+            sum += SixteenBitsOf(raw.data() + frame + 4 * channel, decoding);
+        }
+        mono.push_back(static_cast<int16_t>(std::floor(sum / channels)));
+    }
+    return mono;
+}
+
 void Append(Bytes& to, const Bytes& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
@@ -70,6 +104,16 @@ Bytes FormatBody(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits, 
     PutLe16(body, align);
     PutLe16(body, bits);
     body.resize(body.size() + extraBytes, 0);
+    return body;
+}
+
+Bytes ExtensibleBody(uint16_t subFormatTag, uint16_t channels, uint32_t rate, uint16_t bits) {
+    Bytes body = FormatBody(0xFFFE, channels, rate, bits);
+    PutLe16(body, 22);   // the size of what follows
+    PutLe16(body, bits); // valid bits
+    PutLe32(body, 0);    // channel mask
+    PutLe32(body, subFormatTag);
+    Append(body, Bytes{0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71});
     return body;
 }
 

@@ -24,6 +24,7 @@ class MemoryFiles : public FileReader {
     bool Open(const char* name) override;
     bool Seek(int32_t distance, Origin origin) override;
     int32_t Read(void* buffer, int32_t count) override;
+    int64_t Length() override { return open_ ? static_cast<int64_t>(open_->size()) : -1; }
     void Close() override { open_ = nullptr; }
 
     bool IsOpen() const { return open_ != nullptr; }
@@ -53,6 +54,9 @@ struct Chunk {
 // bits, then extra bytes (an 18-byte chunk has two zero bytes).
 Bytes FormatBody(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits,
                  size_t extraBytes = 0);
+// The body of a WAVE_FORMAT_EXTENSIBLE "fmt " chunk (40 bytes) whose
+// sub-format identifier carries the tag given.
+Bytes ExtensibleBody(uint16_t subFormatTag, uint16_t channels, uint32_t rate, uint16_t bits);
 Bytes SampleBytes(const std::vector<int16_t>& samples);
 // A chunk's bytes: id, size of the body, body, and a pad byte after an odd
 // body when padded (as the format asks).
@@ -62,6 +66,19 @@ Bytes Riff(const Bytes& chunks);
 Bytes Riff(const std::vector<Chunk>& chunks);
 // A 16-byte-format PCM file with one channel.
 Bytes MonoWav(uint32_t rate, const std::vector<int16_t>& samples);
+
+// A file's bytes; empty when it cannot be read.
+Bytes ReadFileBytes(const std::string& path);
+
+// How a tool decoded a WAV file: raw little-endian samples, channels
+// interleaved, as signed 32-bit integers or 32-bit floats.
+enum class Decoding { Signed32, Float32 };
+
+// A tool's decoding as the drive sounds must hold it: each sample to 16 bits
+// (an integer shifted right by 16, which is each integer format's rule on a
+// 32-bit decoding; a float clamped to -1..1, times 32767, rounded half away
+// from zero, NaN as 0), and each frame's channels averaged, rounding down.
+std::vector<int16_t> MonoFromDecoding(const Bytes& raw, Decoding decoding, uint16_t channels);
 
 void Append(Bytes& to, const Bytes& from);
 void PutLe32(Bytes& to, uint32_t value);

@@ -11,6 +11,7 @@
 
 #include <psapi.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace q17::diskclack::test {
@@ -207,12 +208,19 @@ size_t CommittedBytes() {
     return counters.PagefileUsage;
 }
 
+// A file whose data chunk declares the given number of 16-bit mono
+// samples, though it holds only its header.
+Bytes DeclaringSamples(uint32_t count) {
+    Bytes file = Riff(std::vector<Chunk>{{"fmt ", FormatBody(1, 1, 8000, 16)}});
+    drivesound::testing::Append(file, Bytes{'d', 'a', 't', 'a'});
+    drivesound::testing::PutLe32(file, count * 2);
+    return file;
+}
+
 TEST(DiskclackHost, RefusingBusFreesTheLoadedSounds) {
-    // Each file declares the largest data chunk allowed: 6 MB of buffers for
-    // every creation, though the files hold only their headers.
-    Bytes largest = Riff(std::vector<Chunk>{{"fmt ", FormatBody(1, 1, 8000, 16)}});
-    drivesound::testing::Append(largest, Bytes{'d', 'a', 't', 'a'});
-    drivesound::testing::PutLe32(largest, 2097151);
+    // Each file declares the most samples allowed: 6 MB of buffers for every
+    // creation.
+    const Bytes largest = DeclaringSamples(1048575);
     SoundFolder folder({{"headup.wav", largest}, {"headdown.wav", largest}, {"seek.wav", largest}});
     modhost::SessionOptions options = Options(8000, 1);
     options.module.refuseAttach = true;
@@ -224,14 +232,53 @@ TEST(DiskclackHost, RefusingBusFreesTheLoadedSounds) {
     EXPECT_LT(CommittedBytes() - before, size_t{24} << 20) << "40 creations would leak 240 MB";
 }
 
-TEST(DiskclackHost, UnusableSoundFileCallsNeitherBusNorMixer) {
+TEST(DiskclackHost, SoundFileOverTheSizeLimitCallsNeitherBusNorMixer) {
     auto sounds = DriveSounds(8000);
-    sounds["seek.wav"] = Riff(
-        std::vector<Chunk>{{"fmt ", FormatBody(1, 2, 8000, 16)}, {"data", SampleBytes({1, 2})}});
+    sounds["seek.wav"] = DeclaringSamples(1048576);
     SoundFolder folder(sounds);
     const HostRun run = RunModule(Options(8000, 10), "");
     EXPECT_FALSE(run.ran);
     EXPECT_TRUE(SameLines({kCreation[0], kCreation[1], kCreation[2]}, ModuleCalls(run)));
+}
+
+// A file written by a tool (core/drivesound/tool_files), as Wine reads it.
+std::string ToolFile(const std::string& name) {
+    std::string path = std::string("Z:") + Q17_TOOL_FILES + "/" + name;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+std::vector<int16_t> ToolDecoding(const std::string& name, uint16_t channels) {
+    return drivesound::testing::MonoFromDecoding(
+        drivesound::testing::ReadFileBytes(ToolFile(name + ".s32")),
+        drivesound::testing::Decoding::Signed32, channels);
+}
+
+TEST(DiskclackHost, FileThatCannotLoadLeavesOnlyItsOwnSoundOut) {
+    // IMA ADPCM as head-up, 24-bit stereo extensible as head-down, a file
+    // streamed to a pipe as seek; all at 22050 Hz, 441 frames in 20 ms.
+    SoundFolder folder(
+        {{"headup.wav", drivesound::testing::ReadFileBytes(ToolFile("sox_ima_adpcm.wav"))},
+         {"headdown.wav",
+          drivesound::testing::ReadFileBytes(ToolFile("sox_24_stereo_extensible.wav"))},
+         {"seek.wav", drivesound::testing::ReadFileBytes(ToolFile("ffmpeg_piped.wav"))}});
+    const HostRun run =
+        RunModule(Options(22050, 100), "20 0x103 0x10\n40 0x103 0x11\n60 0x103 0x00\n");
+    ASSERT_TRUE(run.ran);
+    EXPECT_TRUE(
+        SameLines(Joined({kCreation,
+                          {"module> SyncSource(mixer, source1) at frame 441",
+                           "module> SyncSource(mixer, source1) at frame 882",
+                           "module> CancelEvents(scheduler, device1): 0 dropped",
+                           "module> SyncSource(mixer, source1) at frame 1323",
+                           "module> ScheduleEvent(scheduler, 20000, device1, module+*, 0, 0)",
+                           "host> event module+*(device1, 0)"},
+                          kRelease}),
+                  ModuleCalls(run)));
+    Expected expected(2205, 22050, 22050);
+    expected.Play(ToolDecoding("ffmpeg_piped", 1), 441)
+        .Play(ToolDecoding("sox_24_stereo_extensible", 2), 882);
+    EXPECT_TRUE(SameOutput(expected, run.frames)) << "the head-up at frame 1764 is silent";
 }
 
 // Drive-status cases at 8000 Hz output, sounds recorded at 8000 Hz: one

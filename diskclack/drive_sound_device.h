@@ -14,7 +14,7 @@ class DriveSoundDevice final : public DeviceBase, public SoundSource {
     static const abi::PortBinding kBindings[];
 
     // Empties the sounds and loads them from the current directory; false
-    // when a sound file is present but unusable.
+    // when a sound file is too long or there is no memory for it.
     bool Initialise(abi::EventScheduler* scheduler);
 
     const abi::DeviceDescriptor* Q17_INTERFACE_CALL GetDescriptor() override;

@@ -34,8 +34,8 @@ inline constexpr uint32_t kSeekBit = 0x10;
 
 class DriveSound {
   public:
-    // Loads the three sound files; false (every slot empty) when one that is
-    // present cannot be used.
+    // Loads the three sound files; false (every slot empty) when one is too
+    // long or there is no memory for it.
     bool LoadSounds(FileReader& reader);
     // The mixer's output rate in Hz (never 0); always true.
     bool SetRate(uint32_t rate);

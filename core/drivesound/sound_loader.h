@@ -6,10 +6,11 @@
 
 namespace q17::drivesound {
 
-// Loads "headup.wav", "headdown.wav" and "seek.wav" into slots 0, 1 and 2,
-// each loaded and silent; a missing, truncated or chunk-less file leaves its
-// slot empty. False, with every slot emptied, when a present file is unusable:
-// not one-channel PCM, 1,048,576 samples or more, or no memory for them.
+// Loads "headup.wav", "headdown.wav" and "seek.wav" into slots 0, 1 and 2 as
+// 16-bit mono, each loaded and silent; a file that is missing, cut short
+// before its data, or in a format not read here (compressed, say) leaves its
+// slot empty. False, with every slot emptied, when a file holds 1,048,576
+// frames or more, or there is no memory for them.
 bool LoadSounds(FileReader& reader, SoundSlots& slots, uint32_t outputRate);
 
 } // namespace q17::drivesound

@@ -384,7 +384,7 @@ TEST(LoadSounds, AllFilesMissingIsNoFailure) {
     }
 }
 
-TEST(LoadSounds, UnusableLastFileFreesTheSlotsLoadedBefore) {
+TEST(LoadSounds, TooLongLastFileFreesTheSlotsLoadedBefore) {
     MemoryFiles files;
     files.Add("headup.wav", MonoWav(22050, {1}));
     files.Add("headdown.wav", MonoWav(22050, {2}));

@@ -1,6 +1,9 @@
 // The Win32 typing port.
 #include "quillpost/win32_typing_port.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "win/clock.h"
 
 namespace q17::quillpost {
@@ -16,8 +19,10 @@ void Win32TypingPort::PostKey(std::uint32_t message, std::uint8_t vk, std::uint3
     }
 }
 
-void Win32TypingPort::Sleep(int ms) {
-    win::WaitUntilMicroseconds(pacer_.WaitEnd(win::NowMicroseconds(), ms));
+void Win32TypingPort::Sleep(std::int64_t ms) {
+    // The pacer counts in int: longer waits saturate at about 24.8 days.
+    int paced = static_cast<int>(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<int>::max()));
+    win::WaitUntilMicroseconds(pacer_.WaitEnd(win::NowMicroseconds(), paced));
 }
 
 std::uint8_t Win32TypingPort::ScanCode(std::uint8_t vk) {

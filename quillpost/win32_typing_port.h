@@ -16,7 +16,7 @@ class Win32TypingPort : public TypingPort {
 
     void PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_t lParam) override;
     // Paced: the wait ends its length after the last one (see pacing::Pacer).
-    void Sleep(int ms) override;
+    void Sleep(std::int64_t ms) override;
     std::uint8_t ScanCode(std::uint8_t vk) override;
     std::optional<kana::KeyStroke> LayoutKey(std::uint8_t byte) override;
     bool LayoutIsJapanese() override;

@@ -18,7 +18,7 @@ enum KeyAction : std::uint8_t {
 // The lParam base of a key: scan code in bits 16-23, extended flag in bit 24.
 std::uint32_t KeyParamBase(TypingPort& port, std::uint8_t vk, bool extended);
 
-void PostKeyStroke(TypingPort& port, int waitMs, std::uint8_t vk, std::uint8_t actions,
+void PostKeyStroke(TypingPort& port, std::int32_t waitMs, std::uint8_t vk, std::uint8_t actions,
                    bool extended);
 
 } // namespace q17::quillpost

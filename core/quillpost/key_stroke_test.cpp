@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace q17::quillpost {
 namespace {
 
@@ -35,6 +37,16 @@ TEST(PostKeyStroke, PostsEachActionInPressRepeatReleaseOrderWithItsWait) {
         RecordingPort port;
         PostKeyStroke(port, 20, 'T', c.actions, false);
         ExpectCalls(c.rows, port.calls);
+    }
+}
+
+TEST(PostKeyStroke, APressWaitsTwiceEvenTheLongestWait) {
+    for (std::int32_t wait : {std::int32_t{1} << 30, std::numeric_limits<std::int32_t>::max()}) {
+        SCOPED_TRACE(wait);
+        RecordingPort port;
+        PostKeyStroke(port, wait, 'T', KeyPress | KeyRelease, false);
+        ExpectCalls({Down('T'), Slept(std::int64_t{wait} * 2), Up('T'), Slept(wait)}, port.calls);
+        EXPECT_EQ(port.sleptMs, std::int64_t{wait} * 3);
     }
 }
 

@@ -40,7 +40,7 @@ void RecordingPort::PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_
     scrollWhilePosting.push_back(keyboard[0x91]);
 }
 
-void RecordingPort::Sleep(int ms) {
+void RecordingPort::Sleep(std::int64_t ms) {
     calls.push_back(Slept(ms));
     sleptMs += ms;
 }
@@ -102,7 +102,7 @@ std::string RawUp(std::uint8_t vk, std::uint32_t bits) {
     return KeyRow(msg::KeyUp, vk, Base(vk, false) | bits);
 }
 
-std::string Slept(int ms) {
+std::string Slept(std::int64_t ms) {
     return "sleep " + std::to_string(ms);
 }
 

@@ -17,7 +17,7 @@ std::uint8_t FakeScanCode(std::uint8_t vk);
 class RecordingPort : public TypingPort {
   public:
     void PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_t lParam) override;
-    void Sleep(int ms) override;
+    void Sleep(std::int64_t ms) override;
     std::uint8_t ScanCode(std::uint8_t vk) override { return FakeScanCode(vk); }
     std::optional<kana::KeyStroke> LayoutKey(std::uint8_t byte) override;
     bool LayoutIsJapanese() override { return japanese; }
@@ -47,7 +47,7 @@ std::string Down(std::uint8_t vk, bool extended = false); // KeyPress
 std::string Repeat(std::uint8_t vk);                      // KeyRepeat
 std::string Up(std::uint8_t vk, bool extended = false);   // KeyRelease
 std::string RawUp(std::uint8_t vk, std::uint32_t bits);   // a key-up with other bits
-std::string Slept(int ms);
+std::string Slept(std::int64_t ms);
 std::string SetScroll(std::uint8_t value);
 
 // Compares the rows exactly; on a mismatch prints both side by side and

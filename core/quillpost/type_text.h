@@ -18,7 +18,7 @@ inline constexpr std::uint8_t kVkHiragana = 0xF2;
 
 struct TypingJob {
     TargetKind target = TargetKind::Q17;
-    int waitMs = 50;
+    std::int32_t waitMs = 50;
     bool fieldEmpty = true;    // an empty field types only the Return
     std::string_view halfText; // the field's text in half-width form
 };

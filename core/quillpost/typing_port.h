@@ -27,7 +27,8 @@ class TypingPort {
 
     // Posts a key message to the target window; the result is ignored.
     virtual void PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_t lParam) = 0;
-    virtual void Sleep(int ms) = 0;
+    // Waits are 64-bit: a press waits twice a wait of up to 2^31 - 1 ms.
+    virtual void Sleep(std::int64_t ms) = 0;
     // The scan code of a key on our own layout (MapVirtualKey).
     virtual std::uint8_t ScanCode(std::uint8_t vk) = 0;
     // The key and Shift bit that type the code page 932 character of one byte

@@ -1,4 +1,5 @@
-// Writes the capture file through a Win32 file handle, closed with the sink.
+// Writes the capture file through a Win32 file handle, closed with the sink,
+// and reads the tick count for its flushes.
 #include "dacport/capture_file.h"
 
 #include <windows.h>
@@ -40,6 +41,12 @@ class Win32CaptureSink : public CaptureSink {
         return SetFilePointerEx(file_, at, nullptr, FILE_END) && written;
     }
 
+    bool Truncate(uint64_t length) override {
+        LARGE_INTEGER at;
+        at.QuadPart = static_cast<LONGLONG>(length);
+        return SetFilePointerEx(file_, at, nullptr, FILE_BEGIN) && SetEndOfFile(file_);
+    }
+
   private:
     static constexpr size_t kLargestWrite = 1u << 30;
     HANDLE file_;
@@ -64,6 +71,10 @@ std::unique_ptr<CaptureSink> Win32CaptureFiles::Create() {
         CloseHandle(file);
     }
     return std::unique_ptr<CaptureSink>(sink);
+}
+
+uint64_t Win32TickClock::NowMilliseconds() {
+    return GetTickCount64();
 }
 
 } // namespace q17::dacport

@@ -39,7 +39,8 @@ constexpr int32_t kReadPorts[] = {kStrobePort, abi::kPortListEnd};
 // The process's one capture file, finished at the latest when the DLL unloads.
 CaptureSlot& ProcessCaptures() {
     static Win32CaptureFiles files;
-    static CaptureSlot slot(files);
+    static Win32TickClock clock;
+    static CaptureSlot slot(files, clock);
     return slot;
 }
 

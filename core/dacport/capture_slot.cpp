@@ -7,7 +7,7 @@ CaptureStream* CaptureSlot::Open(uint32_t frequency) {
     if (open_) {
         return nullptr;
     }
-    open_ = CaptureStream::Start(files_.Create(), frequency);
+    open_ = CaptureStream::Start(files_.Create(), clock_, frequency);
     return open_.get();
 }
 

@@ -22,7 +22,8 @@ class CaptureFiles {
 
 class CaptureSlot {
   public:
-    explicit CaptureSlot(CaptureFiles& files) : files_(files) {}
+    // The clock times the open capture's flushes.
+    CaptureSlot(CaptureFiles& files, WallClock& clock) : files_(files), clock_(clock) {}
 
     // Starts the capture at a sample rate; null, touching no file, while
     // another capture is open, and null when the file cannot be made.
@@ -32,6 +33,7 @@ class CaptureSlot {
 
   private:
     CaptureFiles& files_;
+    WallClock& clock_;
     std::unique_ptr<CaptureStream> open_;
 };
 

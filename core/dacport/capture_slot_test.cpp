@@ -8,12 +8,18 @@
 namespace q17::dacport {
 namespace {
 
+using testing::ManualClock;
 using testing::MemoryFiles;
 using testing::Read32;
 
-TEST(DacportCaptureSlot, RefusesASecondCaptureWithoutMakingAFile) {
+class DacportCaptureSlot : public ::testing::Test {
+  protected:
     MemoryFiles files;
-    CaptureSlot slot(files);
+    ManualClock clock;
+    CaptureSlot slot{files, clock};
+};
+
+TEST_F(DacportCaptureSlot, RefusesASecondCaptureWithoutMakingAFile) {
     CaptureStream* first = slot.Open(4000);
     ASSERT_NE(first, nullptr);
     first->Record(1);
@@ -24,33 +30,30 @@ TEST(DacportCaptureSlot, RefusesASecondCaptureWithoutMakingAFile) {
     EXPECT_EQ(Read32(files.created[0]->bytes, 40), 4u);
 }
 
-TEST(DacportCaptureSlot, OpensAgainOnceTheCaptureIsClosed) {
-    MemoryFiles files;
-    CaptureSlot slot(files);
-    slot.Close(slot.Open(4000));
+TEST_F(DacportCaptureSlot, OpensAgainOnceTheCaptureIsClosed) {
+    CaptureStream* first = slot.Open(4000);
+    first->Record(1);
+    slot.Close(first);
     EXPECT_NE(slot.Open(11025), nullptr);
     ASSERT_EQ(files.created.size(), 2u);
-    EXPECT_EQ(Read32(files.created[0]->bytes, 4), 36u) << "the first file was finished";
+    EXPECT_EQ(Read32(files.created[0]->bytes, 40), 4u) << "the first file was finished";
 }
 
-TEST(DacportCaptureSlot, NoCaptureWhenTheFileCannotBeMade) {
-    MemoryFiles files;
+TEST_F(DacportCaptureSlot, NoCaptureWhenTheFileCannotBeMade) {
     files.fail = true;
-    CaptureSlot slot(files);
     EXPECT_EQ(slot.Open(4000), nullptr);
     files.fail = false;
     EXPECT_NE(slot.Open(4000), nullptr) << "a failed attempt leaves the slot free";
 }
 
-TEST(DacportCaptureSlot, ClosingAStreamThatIsNotOpenChangesNothing) {
-    MemoryFiles files;
-    CaptureSlot slot(files);
+TEST_F(DacportCaptureSlot, ClosingAStreamThatIsNotOpenChangesNothing) {
     CaptureStream* open = slot.Open(4000);
+    open->Record(1);
     slot.Close(nullptr);
-    EXPECT_EQ(Read32(files.created[0]->bytes, 4), 0u);
+    EXPECT_EQ(files.created[0]->bytes.size(), 44u) << "the frame is still buffered";
     EXPECT_EQ(slot.Open(4000), nullptr) << "still open";
     slot.Close(open);
-    EXPECT_EQ(Read32(files.created[0]->bytes, 4), 36u);
+    EXPECT_EQ(files.created[0]->bytes.size(), 48u);
 }
 
 } // namespace

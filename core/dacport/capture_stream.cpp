@@ -1,6 +1,8 @@
-// The capture file's header, its buffered frames and its final sizes.
+// The capture file's header, its buffered frames, their flushes with the
+// sizes, and the cut after a failed write.
 #include "core/dacport/capture_stream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -29,6 +31,7 @@ WavHeader MakeWavHeader(uint32_t frequency) {
     WavHeader header{};
     uint8_t* h = header.data();
     PutTag(h + 0, "RIFF");
+    Put32(h + kRiffSizeOffset, kRiffSizeBeyondData); // no data yet
     PutTag(h + 8, "WAVE");
     PutTag(h + 12, "fmt ");
     Put32(h + 16, 16); // format chunk size
@@ -43,26 +46,31 @@ WavHeader MakeWavHeader(uint32_t frequency) {
 }
 
 std::unique_ptr<CaptureStream> CaptureStream::Start(std::unique_ptr<CaptureSink> sink,
-                                                    uint32_t frequency, uint32_t frameLimit) {
+                                                    WallClock& clock, uint32_t frequency,
+                                                    uint32_t frameLimit) {
     if (!sink) {
         return nullptr;
     }
     // Without memory for the buffer there is no capture, and nothing thrown.
-    std::unique_ptr<CaptureStream> stream(new (std::nothrow)
-                                              CaptureStream(std::move(sink), frameLimit));
+    std::unique_ptr<CaptureStream> stream(
+        new (std::nothrow) CaptureStream(std::move(sink), clock, frequency, frameLimit));
     if (!stream) {
         return nullptr;
     }
     const WavHeader header = MakeWavHeader(frequency);
     if (!stream->sink_->Append(header.data(), header.size())) {
+        stream->sink_->Truncate(0); // no part of a header is left behind
         stream->sink_.reset();
         return nullptr;
     }
     return stream;
 }
 
-CaptureStream::CaptureStream(std::unique_ptr<CaptureSink> sink, uint32_t frameLimit)
-    : sink_(std::move(sink)), frameLimit_(frameLimit) {}
+CaptureStream::CaptureStream(std::unique_ptr<CaptureSink> sink, WallClock& clock,
+                             uint32_t frequency, uint32_t frameLimit)
+    : sink_(std::move(sink)), clock_(clock),
+      flushBytes_(std::clamp<size_t>(frequency, 1, kBufferBytes / kFrameBytes) * kFrameBytes),
+      frameLimit_(frameLimit), lastFlushMs_(clock.NowMilliseconds()) {}
 
 CaptureStream::~CaptureStream() {
     Finish();
@@ -72,12 +80,6 @@ void CaptureStream::Record(uint32_t value) {
     if (frames_ >= frameLimit_) {
         return;
     }
-    if (used_ == kBufferBytes) {
-        Flush();
-        if (frames_ >= frameLimit_) {
-            return;
-        }
-    }
     const auto sample = static_cast<uint8_t>(value - 128);
     uint8_t* frame = buffer_.data() + used_;
     frame[0] = 0;
@@ -86,16 +88,29 @@ void CaptureStream::Record(uint32_t value) {
     frame[3] = sample;
     used_ += kFrameBytes;
     ++frames_;
+    if (used_ == flushBytes_) {
+        Flush();
+    }
+}
+
+void CaptureStream::FlushIfDue() {
+    if (used_ != 0 && clock_.NowMilliseconds() - lastFlushMs_ >= kFlushIntervalMs) {
+        Flush();
+    }
 }
 
 void CaptureStream::Flush() {
-    if (used_ == 0) {
+    lastFlushMs_ = clock_.NowMilliseconds();
+    if (!sink_ || used_ == 0) {
         return;
     }
-    if (sink_ && sink_->Append(buffer_.data(), used_)) {
+    if (sink_->Append(buffer_.data(), used_)) {
         flushedFrames_ = frames_;
+        WriteSizes();
     } else {
-        // The file cannot take more: keep what reached it and stop there.
+        // A full disk: drop what part of the buffer reached the file, so that
+        // the sizes written at the last flush describe it exactly, and stop.
+        sink_->Truncate(kHeaderBytes + uint64_t{flushedFrames_} * kFrameBytes);
         frames_ = flushedFrames_;
         frameLimit_ = flushedFrames_;
     }

@@ -3,6 +3,8 @@
 // frame. Prints the time per frame (mixing) and per call (writes).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <vector>
 
 #include "core/dacport/device.h"
@@ -21,11 +23,23 @@ class DiscardingSink : public CaptureSink {
         return true;
     }
     bool Overwrite(uint32_t, const uint8_t*, size_t) override { return true; }
+    bool Truncate(uint64_t) override { return true; }
 };
 
 class DiscardingFiles : public CaptureFiles {
   public:
     std::unique_ptr<CaptureSink> Create() override { return std::make_unique<DiscardingSink>(); }
+};
+
+// The system's tick-granular clock, as the DLL reads the tick count.
+class CoarseClock : public WallClock {
+  public:
+    uint64_t NowMilliseconds() override {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+        return static_cast<uint64_t>(now.tv_sec) * 1000 +
+               static_cast<uint64_t>(now.tv_nsec) / 1000000;
+    }
 };
 
 class IdleHost : public SoundSync {
@@ -65,7 +79,8 @@ BENCHMARK(BM_ReferenceLoop);
 void BM_Mix(benchmark::State& state) {
     IdleHost host;
     DiscardingFiles files;
-    CaptureSlot slot(files);
+    CoarseClock clock;
+    CaptureSlot slot(files, clock);
     DeviceSettings settings;
     settings.pan = static_cast<int32_t>(state.range(0));
     settings.interpolate = state.range(1) != 0;
@@ -95,7 +110,8 @@ BENCHMARK(BM_Mix)
 void BM_WritePortCapturing(benchmark::State& state) {
     IdleHost host;
     DiscardingFiles files;
-    CaptureSlot slot(files);
+    CoarseClock clock;
+    CaptureSlot slot(files, clock);
     DeviceSettings settings;
     settings.save = true;
     DacportDevice device;

@@ -57,6 +57,10 @@ void WritePort(DacportDevice& device, uint32_t port, uint32_t value) {
     } else if (port == kStrobePort) {
         WriteStrobe(device, value);
     }
+    // The capture's wall-time flush rides on port writes and Mix calls.
+    if (device.capture != nullptr) {
+        device.capture->FlushIfDue();
+    }
 }
 
 uint32_t ReadPort(const DacportDevice& device) {

@@ -53,6 +53,8 @@ void Attach(DacportDevice& device, SoundSync& host, const DeviceSettings& settin
 // Finishes the device's capture file, if it has one.
 void Detach(DacportDevice& device, CaptureSlot& captures);
 
+// WritePort and Mix also flush the capture once a second of wall time has
+// passed since its last flush.
 void WritePort(DacportDevice& device, uint32_t port, uint32_t value);
 uint32_t ReadPort(const DacportDevice& device);
 bool SetRate(DacportDevice& device, uint32_t rate);

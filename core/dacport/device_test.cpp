@@ -29,7 +29,8 @@ class DacportDeviceTest : public ::testing::Test {
 
     RecordingHost host;
     MemoryFiles files;
-    CaptureSlot slot{files};
+    testing::ManualClock clock;
+    CaptureSlot slot{files, clock};
     DacportDevice device;
 };
 
@@ -173,11 +174,54 @@ TEST_F(DacportDeviceTest, ASecondCapturingDeviceRunsWithCaptureOff) {
     EXPECT_EQ(second.sampleCount, 1u);
     Detach(second, slot);
     ASSERT_EQ(files.created.size(), 1u);
-    EXPECT_EQ(testing::Read32(FileBytes(), 4), 0u) << "the first device's file is untouched";
+    EXPECT_EQ(FileBytes().size(), 44u) << "the first device's file is untouched";
     Detach(device, slot);
     EXPECT_EQ(testing::Read32(FileBytes(), 24), 4000u);
     EXPECT_EQ(testing::Read32(FileBytes(), 40), 4u);
 }
+
+struct FlushTrigger {
+    const char* name;
+    void (*call)(DacportDevice& device);
+    uint32_t framesOnDisk;
+};
+
+void PrintTo(const FlushTrigger& trigger, std::ostream* out) {
+    *out << trigger.name;
+}
+
+class DacportWallFlush : public DacportDeviceTest,
+                         public ::testing::WithParamInterface<FlushTrigger> {};
+
+// A sample that waits in the buffer reaches the file at the first port write
+// or Mix call a second of wall time after the last flush.
+TEST_P(DacportWallFlush, ComesWithEveryPortWriteAndMixCall) {
+    AttachWith(device, Capturing());
+    WritePort(device, kDataPort, 1);
+    clock.now = 999;
+    GetParam().call(device);
+    EXPECT_EQ(FileBytes().size(), 44u) << "not yet a second";
+    clock.now = 1000;
+    GetParam().call(device);
+    const uint32_t frames = GetParam().framesOnDisk;
+    EXPECT_EQ(FileBytes().size(), 44u + 4 * frames);
+    EXPECT_EQ(testing::Read32(FileBytes(), 40), 4 * frames);
+    EXPECT_EQ(testing::Read32(FileBytes(), 4), 36 + 4 * frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, DacportWallFlush,
+    ::testing::Values(
+        // A data write records its frame before the check: three by then.
+        FlushTrigger{"dataWrite", [](DacportDevice& d) { WritePort(d, kDataPort, 2); }, 3},
+        FlushTrigger{"strobeWrite", [](DacportDevice& d) { WritePort(d, kStrobePort, 0); }, 1},
+        FlushTrigger{"mix",
+                     [](DacportDevice& d) {
+                         StereoFrame frames[4] = {};
+                         Mix(d, frames, 4);
+                     },
+                     1},
+        FlushTrigger{"mixOfNoFrames", [](DacportDevice& d) { Mix(d, nullptr, 0); }, 1}));
 
 TEST_F(DacportDeviceTest, AttachesWithCaptureOffWhenTheFileCannotBeMade) {
     files.fail = true;

@@ -78,6 +78,9 @@ int32_t MixRamp(DacportDevice& device, StereoFrame* frames, int32_t count) {
 } // namespace
 
 void Mix(DacportDevice& device, StereoFrame* frames, int32_t count) {
+    if (device.capture != nullptr) {
+        device.capture->FlushIfDue();
+    }
     if (count <= 0) {
         return;
     }

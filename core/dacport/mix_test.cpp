@@ -38,7 +38,8 @@ class DacportMixTest : public ::testing::Test {
 
     RecordingHost host;
     MemoryFiles files;
-    CaptureSlot slot{files};
+    testing::ManualClock clock;
+    CaptureSlot slot{files, clock};
     DacportDevice device;
 };
 

@@ -1,7 +1,8 @@
-// Drives the device with arbitrary settings and port, rate and mix calls,
-// checking what must hold for any program in the emulated machine: the
-// status reads 0xFE or 0xFF, every data write is one captured frame, and a
-// mix into silence stays within the range of the samples at that volume.
+// Drives the device with arbitrary settings and port, rate and mix calls at
+// arbitrary moments, checking what must hold for any program in the emulated
+// machine: the status reads 0xFE or 0xFF, every data write is one captured
+// frame, the capture file is a whole WAV file after every call, and a mix
+// into silence stays within the range of the samples at that volume.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,12 +34,19 @@ void Check(bool holds) {
     }
 }
 
+// The file's length and both size fields agree.
+bool Whole(const std::vector<uint8_t>& bytes) {
+    return bytes.size() >= 44 && testing::Read32(bytes, 4) == bytes.size() - 8 &&
+           testing::Read32(bytes, 40) == bytes.size() - 44;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Input input(data, size);
     testing::MemoryFiles files;
-    CaptureSlot slot(files);
+    testing::ManualClock clock;
+    CaptureSlot slot(files, clock);
     testing::RecordingHost host;
     DeviceSettings settings;
     settings.volume = static_cast<int32_t>(input.Byte()) & 0x7F;
@@ -51,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint32_t dataWrites = 0;
     std::vector<StereoFrame> frames;
     while (input.More()) {
+        clock.now += input.Byte() * 8; // up to about a quarter of a second
         switch (input.Byte() % 5) {
         case 0:
             WritePort(device, kDataPort, input.Word());
@@ -75,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Check(std::abs(frame.left) <= bound && std::abs(frame.right) <= bound);
             }
         }
+        Check(Whole(files.created.at(0)->bytes));
     }
     Check(device.sampleCount == dataWrites && device.capture->Frames() == dataWrites);
     Detach(device, slot);

@@ -12,12 +12,11 @@ int32_t MapSettings::ReadInt(const char* key, int32_t fallback) {
 }
 
 bool MemorySink::Append(const uint8_t* bytes, size_t count) {
-    if (file_->bytes.size() + count > file_->capacity) {
-        return false;
-    }
     ++file_->appends;
-    file_->bytes.insert(file_->bytes.end(), bytes, bytes + count);
-    return true;
+    const size_t room = file_->capacity - std::min(file_->capacity, file_->bytes.size());
+    const size_t written = std::min(count, room);
+    file_->bytes.insert(file_->bytes.end(), bytes, bytes + written);
+    return written == count;
 }
 
 bool MemorySink::Overwrite(uint32_t offset, const uint8_t* bytes, size_t count) {
@@ -25,6 +24,14 @@ bool MemorySink::Overwrite(uint32_t offset, const uint8_t* bytes, size_t count) 
         return false;
     }
     std::copy(bytes, bytes + count, file_->bytes.begin() + offset);
+    return true;
+}
+
+bool MemorySink::Truncate(uint64_t length) {
+    if (length > file_->bytes.size()) {
+        return false;
+    }
+    file_->bytes.resize(static_cast<size_t>(length));
     return true;
 }
 

@@ -1,5 +1,5 @@
-// Recording fakes of the device's outside: settings, capture files and the
-// host's sound sync.
+// Recording fakes of the device's outside: settings, capture files, the wall
+// clock and the host's sound sync.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,8 @@ class MapSettings : public SettingsSource {
 struct MemoryFile {
     std::vector<uint8_t> bytes;
     int appends = 0;
-    size_t capacity = SIZE_MAX; // appends that would pass it fail, writing nothing
+    // A disk that fills up: an append that would pass it writes what fits and fails.
+    size_t capacity = SIZE_MAX;
 };
 
 class MemorySink : public CaptureSink {
@@ -39,6 +40,7 @@ class MemorySink : public CaptureSink {
     explicit MemorySink(std::shared_ptr<MemoryFile> file) : file_(std::move(file)) {}
     bool Append(const uint8_t* bytes, size_t count) override;
     bool Overwrite(uint32_t offset, const uint8_t* bytes, size_t count) override;
+    bool Truncate(uint64_t length) override;
 
   private:
     std::shared_ptr<MemoryFile> file_;
@@ -51,6 +53,13 @@ class MemoryFiles : public CaptureFiles {
 
     bool fail = false;
     std::vector<std::shared_ptr<MemoryFile>> created;
+};
+
+// Wall time that moves only when the test says so.
+class ManualClock : public WallClock {
+  public:
+    uint64_t NowMilliseconds() override { return now; }
+    uint64_t now = 0;
 };
 
 // Counts the host's syncs and runs a probe at each, to see the device's state

@@ -8,6 +8,7 @@
 
 #include "standin/modhost/loaded_library.h"
 #include "tests/dacport/device_session.h"
+#include "tests/dacport/raw_connection.h"
 
 namespace q17::dacport::testing {
 namespace {
@@ -94,25 +95,16 @@ TEST_F(DacportHost, DisconnectOfNullIsFalse) {
     EXPECT_FALSE(disconnect(nullptr));
 }
 
-void Q17_PLAIN_CALL IgnoreSync(abi::HostContext) {}
-
 // A host that unloads the DLL without disconnecting still gets a whole file.
 TEST_F(DacportHost, UnloadingWithoutDisconnectFinishesTheCapture) {
     folder.WriteSettings("save=1\r\n");
     {
         modhost::LoadedLibrary library(ModulePath().wstring());
         ASSERT_TRUE(library.loaded()) << library.error();
-        auto connect = reinterpret_cast<abi::ConnectFunction>(
-            reinterpret_cast<void*>(library.Export("Connect")));
-        abi::HostFunctions functions{};
-        functions.SyncSound = &IgnoreSync;
-        abi::DeviceRecord record{};
-        record.size = abi::kDeviceRecordSize;
-        record.version = abi::kDeviceRecordVersion;
-        abi::DeviceHandle device = connect(nullptr, &functions, &record);
-        ASSERT_NE(device, nullptr);
-        record.WritePort(device, kData, 1);
-        record.WritePort(device, kData, 2);
+        RawConnection device(library);
+        ASSERT_TRUE(device.connected());
+        device.Write(kData, 1);
+        device.Write(kData, 2);
         EXPECT_EQ(CaptureBytes().size(), 44u) << "still in the buffer";
     }
     const std::vector<uint8_t> frames = {0, 0x81, 0, 0x81, 0, 0x82, 0, 0x82};
@@ -246,6 +238,8 @@ TEST_F(DacportHost, TheSameValueTwiceSyncsTwiceAndRecordsTwoFrames) {
     EXPECT_EQ(Read32(CaptureBytes(), 4), 44u);
 }
 
+// Until the first flush the file is a whole, empty WAV file; at Disconnect
+// it takes every frame.
 TEST_F(DacportHost, TheCaptureSizesAreFilledInAtDisconnect) {
     folder.WriteSettings("save=1\r\n");
     DeviceSession session;
@@ -253,7 +247,8 @@ TEST_F(DacportHost, TheCaptureSizesAreFilledInAtDisconnect) {
     for (uint32_t i = 0; i < 5; ++i) {
         session.Write(i * 250, kData, i);
     }
-    EXPECT_EQ(Read32(CaptureBytes(), 4), 0u) << "while connected";
+    EXPECT_EQ(CaptureBytes().size(), 44u) << "while connected";
+    EXPECT_EQ(Read32(CaptureBytes(), 4), 36u);
     EXPECT_EQ(Read32(CaptureBytes(), 40), 0u);
     session.Finish(2000);
     EXPECT_EQ(CaptureBytes().size(), 64u);

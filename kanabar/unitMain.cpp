@@ -32,10 +32,13 @@ HMENU CreatePopup() {
     return menu;
 }
 
-// A command from a hidden or disabled button is one that no user could give
-// (another program posted it): it is ignored.
+// A click of a hidden or disabled control, or of no control of the bar, is
+// one that no user could give (another program sent it): it is ignored. The
+// control is the one the command's id names, whatever window it claims to
+// come from.
 bool Clickable(HWND control) {
-    return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0 && IsWindowEnabled(control);
+    return control != nullptr && (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0 &&
+           IsWindowEnabled(control);
 }
 
 } // namespace
@@ -59,7 +62,7 @@ bool TfrmMain::Create() {
                            kBarWidth, kBarHeight, nullptr) == nullptr) {
         return false;
     }
-    controls_ = win::CreateControls(hwnd(), kControls, font_.handle());
+    win::CreateControls(hwnd(), kControls, font_.handle());
     pnlTitlebar_.Create(hwnd());
     popupMenu_ = CreatePopup();
     SendMessageW(Control(IDC_CBDISPMENU), BM_SETCHECK, BST_CHECKED, 0);
@@ -96,19 +99,14 @@ void TfrmMain::Dispatch(MSG& msg) {
 }
 
 HWND TfrmMain::Control(int id) const {
-    for (size_t i = 0; i < kControls.size() && i < controls_.size(); ++i) {
-        if (kControls[i].id == id) {
-            return controls_[i];
-        }
-    }
-    return id == IDC_PNLTITLEBAR ? pnlTitlebar_.hwnd() : nullptr;
+    return GetDlgItem(hwnd(), id);
 }
 
 LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
         if (lParam != 0) {
-            OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
         } else if (HIWORD(wParam) == 0) {
             OnMenuCommand(LOWORD(wParam));
         }
@@ -142,14 +140,14 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void TfrmMain::OnCommand(int id, int code, HWND control) {
+void TfrmMain::OnCommand(int id, int code) {
     if (id == IDC_EDT2B) {
         if (code == EN_CHANGE) {
             OnEdt2bTextChanged();
         }
         return;
     }
-    if (code != BN_CLICKED || !Clickable(control)) {
+    if (code != BN_CLICKED || !Clickable(Control(id))) {
         return;
     }
     switch (id) {
@@ -276,9 +274,6 @@ bool TfrmMain::MenuBoxTicked() {
 
 void TfrmMain::TickMenuBox() {
     SendMessageW(Control(IDC_CBDISPMENU), BM_SETCHECK, BST_CHECKED, 0);
-    // No length limit on either box, for long pasted texts.
-    SendMessageW(Control(IDC_EDT2B), EM_SETLIMITTEXT, 0, 0);
-    SendMessageW(Control(IDC_EDTKANA), EM_SETLIMITTEXT, 0, 0);
 }
 
 void TfrmMain::ShowBar(bool visible) {

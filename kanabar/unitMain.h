@@ -10,8 +10,6 @@
 #include "win/font.h"
 #include "win/window.h"
 
-#include <vector>
-
 namespace q17::kanabar {
 
 class TfrmMain : public win::Window, public BarView, public BarThread {
@@ -58,7 +56,7 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
 
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Dispatch(MSG& msg);
-    void OnCommand(int id, int code, HWND control);
+    void OnCommand(int id, int code);
     void OnMenuCommand(int id);
     void OnPaint();
     void ShowPopupMenu(LPARAM position);
@@ -71,7 +69,6 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     TfrmBack frmBack_;
     win::Font font_;
     Bar bar_;
-    std::vector<HWND> controls_;
     TitleStrip pnlTitlebar_;
     HMENU popupMenu_ = nullptr;
     pacing::Pacer pacer_;

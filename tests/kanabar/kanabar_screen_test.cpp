@@ -239,12 +239,54 @@ TEST_F(KanabarScreen, PopupMenuCommandsFollowTheMode) {
     EXPECT_TRUE(bar.process().WaitForExit().has_value());
 }
 
-TEST_F(KanabarScreen, HiddenButtonsTakeNoCommands) {
-    // "&Win" is hidden in window mode; a click sent to it changes nothing.
-    SendMessageW(bar.bar(), WM_COMMAND, MAKEWPARAM(IDC_BTNBACK2WINDOWS, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(bar.Control(IDC_BTNBACK2WINDOWS)));
+// Commands that other programs send: only a click of a control that a user
+// could click now acts, whatever window the message names as its sender.
+struct HostileCommand {
+    const char* name;
+    bool fullScreen; // the mode when it comes
+    int id;          // the command's id
+    int sender;      // the control whose handle comes with it, 0 for none
+    bool acts;       // it switches the mode
+};
+
+const HostileCommand kHostileCommands[] = {
+    {"HiddenWinWithTheSendButton", false, IDC_BTNBACK2WINDOWS, IDC_BTNSEND, false},
+    {"HiddenMenuBox", false, IDC_CBDISPMENU, IDC_CBDISPMENU, false},
+    {"HiddenFullWithTheWinButton", true, IDC_BTNFULLSCREEN, IDC_BTNBACK2WINDOWS, false},
+    {"HiddenFull", true, IDC_BTNFULLSCREEN, IDC_BTNFULLSCREEN, false},
+    {"WithoutSenderIsNoClick", false, IDC_BTNFULLSCREEN, 0, false},
+    {"MenuItemIdFromAControl", false, IDM_FULLSCREEN, IDC_BTNSEND, false},
+    {"VisibleFullFromAnotherControl", false, IDC_BTNFULLSCREEN, IDC_EDTKANA, true},
+};
+
+void PrintTo(const HostileCommand& command, std::ostream* out) {
+    *out << command.name;
+}
+
+class KanabarHostileCommand : public KanabarScreen,
+                              public ::testing::WithParamInterface<HostileCommand> {};
+
+TEST_P(KanabarHostileCommand, ActsOnlyForAClickableControl) {
+    const HostileCommand& command = GetParam();
+    if (command.fullScreen) {
+        Command(IDC_BTNFULLSCREEN);
+    }
+    LPARAM sender =
+        reinterpret_cast<LPARAM>(command.sender == 0 ? nullptr : bar.Control(command.sender));
+    SendMessageW(bar.bar(), WM_COMMAND, MAKEWPARAM(command.id, BN_CLICKED), sender);
+    const bool fullScreen = command.fullScreen != command.acts;
+    EXPECT_EQ(bar.Visible(IDC_BTNBACK2WINDOWS), fullScreen);
+    ExpectDisplay(fullScreen ? 640 : 1024, fullScreen ? 480 : 768);
+    // Back by the visible button: the display and the host's place of the start.
+    if (fullScreen) {
+        Command(IDC_BTNBACK2WINDOWS);
+    }
+    ExpectDisplay(1024, 768);
     ExpectRect(WindowRectOf(host.hwnd()), 100, 50, 646, 469);
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, KanabarHostileCommand, ::testing::ValuesIn(kHostileCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The form as designed: places, sizes and captions in the bar's client
 // area, Tab order, colours and the borderless bar and backdrop.

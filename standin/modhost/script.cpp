@@ -7,6 +7,7 @@ namespace q17::modhost {
 namespace {
 
 constexpr uint64_t kLongestTime = 3600ull * 1000 * 1000; // one hour, in microseconds
+constexpr uint64_t kLongestWaitMs = 3600ull * 1000;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -92,18 +93,28 @@ std::optional<uint64_t> ParseTime(std::string_view word) {
 std::string ParseLine(std::string_view line, ScriptOp& op) {
     std::vector<std::string_view> words = Words(line);
     if (words.size() != 3) {
-        return "expected <time> <port> <value or ?>";
+        return "expected <time> <port> <value or ?>, or <time> wait <ms>";
     }
     std::optional<uint64_t> time = ParseTime(words[0]);
     if (!time) {
         return "bad time \"" + std::string(words[0]) + "\" (milliseconds, up to 3 decimals)";
     }
+    if (words[1] == "wait") {
+        std::optional<uint64_t> ms = ParseNumber(words[2], kLongestWaitMs);
+        if (!ms) {
+            return "bad wait \"" + std::string(words[2]) + "\" (milliseconds, 0 to 3600000)";
+        }
+        op = {*time, 0, ScriptAction::kWait, static_cast<uint32_t>(*ms)};
+        return {};
+    }
     std::optional<uint64_t> port = ParseNumber(words[1], 0xFFFF);
     if (!port) {
         return "bad port \"" + std::string(words[1]) + "\" (0 to 0xFFFF)";
     }
-    op = {*time, static_cast<uint32_t>(*port), words[2] == "?", 0};
-    if (!op.read) {
+    const bool read = words[2] == "?";
+    op = {*time, static_cast<uint32_t>(*port), read ? ScriptAction::kRead : ScriptAction::kWrite,
+          0};
+    if (!read) {
         std::optional<uint64_t> value = ParseNumber(words[2], 0xFFFFFFFF);
         if (!value) {
             return "bad value \"" + std::string(words[2]) + "\" (0 to 0xFFFFFFFF, or ?)";

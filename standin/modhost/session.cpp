@@ -1,6 +1,8 @@
 // One run of the module host over a plug-in and a script.
 #include "standin/modhost/session.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -39,8 +41,8 @@ std::unique_ptr<PluginHost> MakeHost(const SessionOptions& options, Mixdown& mix
     return nullptr;
 }
 
-void PlayScript(PluginHost& host, Mixdown& mixdown, const std::vector<ScriptOp>& script,
-                uint64_t length) {
+void PlayScript(PluginHost& host, Mixdown& mixdown, CallLog& log,
+                const std::vector<ScriptOp>& script, uint64_t length) {
     constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
     size_t next = 0;
     while (true) {
@@ -58,10 +60,17 @@ void PlayScript(PluginHost& host, Mixdown& mixdown, const std::vector<ScriptOp>&
             host.RunNextEvent();
         } else {
             const ScriptOp& op = script[next++];
-            if (op.read) {
-                host.ReadPort(op.port);
-            } else {
+            switch (op.action) {
+            case ScriptAction::kWrite:
                 host.WritePort(op.port, op.value);
+                break;
+            case ScriptAction::kRead:
+                host.ReadPort(op.port);
+                break;
+            case ScriptAction::kWait:
+                log.Script("wait " + std::to_string(op.value) + " ms");
+                Sleep(op.value);
+                break;
             }
         }
     }
@@ -76,7 +85,7 @@ bool RunSession(const SessionOptions& options, const std::vector<ScriptOp>& scri
         return false;
     }
     mixdown.SetSource(host.get());
-    PlayScript(*host, mixdown, script, SessionLength(options, script));
+    PlayScript(*host, mixdown, log, script, SessionLength(options, script));
     host->Unload();
     mixdown.SetSource(nullptr);
     return true;

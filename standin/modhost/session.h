@@ -39,9 +39,10 @@ std::unique_ptr<PluginHost> MakeHost(const SessionOptions& options, Mixdown& mix
 
 // Plays the script against a loaded plug-in until the given moment: block
 // ends, due events and script operations in time order (at one moment in
-// that order), then the last partial block.
-void PlayScript(PluginHost& host, Mixdown& mixdown, const std::vector<ScriptOp>& script,
-                uint64_t length);
+// that order), then the last partial block. A wait is logged before it
+// stalls, so that whoever reads the log knows the host is waiting.
+void PlayScript(PluginHost& host, Mixdown& mixdown, CallLog& log,
+                const std::vector<ScriptOp>& script, uint64_t length);
 
 // The whole run; false (logged) when the plug-in did not load or attach.
 bool RunSession(const SessionOptions& options, const std::vector<ScriptOp>& script,

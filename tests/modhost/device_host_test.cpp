@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace q17::modhost::test {
 namespace {
 
@@ -54,6 +56,32 @@ TEST(DeviceHost, LogsConnectRoutingSyncsAndDisconnect) {
         expected.push_back(line);
     }
     EXPECT_TRUE(SameLines(expected, Calls(run.log)));
+}
+
+// A wait stalls the host where it stands in the script: logged in its place,
+// at the moment of the script.
+TEST(DeviceHost, AWaitIsLoggedInItsPlace) {
+    HostRun run = RunHost(DeviceOptions(), "1 0x10 0xC0\n"
+                                           "1 wait 0\n"
+                                           "1 0x40 0\n");
+    ASSERT_TRUE(run.ran);
+    std::vector<std::string> expected = kConnect;
+    for (const char* line : {
+             "script> write 0x10 = 0xC0",
+             "host> WritePort(device1, 0x10, 0xC0)",
+             "module> SyncSound(context) at frame 8",
+             "host> SetRate(device1, 8000)",
+             "host< SetRate(device1, 8000) = true",
+             "script> wait 0 ms",
+             "script> write 0x40 = 0x00",
+             "host> WritePort(device1, 0x40, 0x00)",
+             "host> Disconnect(device1)",
+             "host< Disconnect(device1) = true",
+         }) {
+        expected.push_back(line);
+    }
+    EXPECT_TRUE(SameLines(expected, Calls(run.log)));
+    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "1000 script> wait 0 ms"), 1);
 }
 
 TEST(DeviceHost, HoldsEachSampleFromItsSyncOn) {

@@ -11,18 +11,25 @@
 namespace q17::modhost {
 namespace {
 
-TEST(ModhostScript, ReadsTimedWritesAndReads) {
+TEST(ModhostScript, ReadsTimedWritesReadsAndWaits) {
     Script script = ParseScript("# drive status\n"
                                 "0 0x103 0x10\n"
                                 "  12.5\t259 ?   # a read\n"
                                 "\r\n"
                                 "12.5 0x10 0xFFFFFFFF\r\n"
-                                "3600000 0xFFFF 0\n");
+                                "12.5 wait 1500\n"
+                                "13 wait 0x10\n"
+                                "3600000 0xFFFF 0\n"
+                                "3600000 wait 3600000\n");
     ASSERT_EQ(script.error, "");
-    std::vector<ScriptOp> expected = {{0, 0x103, false, 0x10},
-                                      {12500, 259, true, 0},
-                                      {12500, 0x10, false, 0xFFFFFFFF},
-                                      {3600000000ull, 0xFFFF, false, 0}};
+    using enum ScriptAction;
+    std::vector<ScriptOp> expected = {{0, 0x103, kWrite, 0x10},
+                                      {12500, 259, kRead, 0},
+                                      {12500, 0x10, kWrite, 0xFFFFFFFF},
+                                      {12500, 0, kWait, 1500},
+                                      {13000, 0, kWait, 16},
+                                      {3600000000ull, 0xFFFF, kWrite, 0},
+                                      {3600000000ull, 0, kWait, 3600000}};
     EXPECT_EQ(script.ops, expected);
 }
 
@@ -31,8 +38,12 @@ TEST(ModhostScript, NamesTheFirstBadLine) {
         const char* text;
         const char* error;
     } cases[] = {
-        {"1 0x10\n", "line 1: expected <time> <port> <value or ?>"},
-        {"1 0x10 1 2\n", "line 1: expected <time> <port> <value or ?>"},
+        {"1 0x10\n", "line 1: expected <time> <port> <value or ?>, or <time> wait <ms>"},
+        {"1 0x10 1 2\n", "line 1: expected <time> <port> <value or ?>, or <time> wait <ms>"},
+        {"1 wait\n", "line 1: expected <time> <port> <value or ?>, or <time> wait <ms>"},
+        {"1 wait 3600001\n", "line 1: bad wait \"3600001\" (milliseconds, 0 to 3600000)"},
+        {"1 wait ?\n", "line 1: bad wait \"?\" (milliseconds, 0 to 3600000)"},
+        {"1 wait 1.5\n", "line 1: bad wait \"1.5\" (milliseconds, 0 to 3600000)"},
         {"\n1.2345 0x10 1\n", "line 2: bad time \"1.2345\" (milliseconds, up to 3 decimals)"},
         {"1. 0x10 1\n", "line 1: bad time \"1.\" (milliseconds, up to 3 decimals)"},
         {"-1 0x10 1\n", "line 1: bad time \"-1\" (milliseconds, up to 3 decimals)"},

@@ -27,6 +27,10 @@ FieldStep TextFieldKeys::OnMessage(std::uint32_t message, std::uint32_t wParam,
         return OnKeyUp(wParam);
     case msg::Char:
         return OnChar(wParam, fieldIsEmpty);
+    case msg::SetFocus:
+    case msg::KillFocus:
+        Clear();
+        return {message, wParam};
     default:
         return {message, wParam};
     }
@@ -44,7 +48,19 @@ FieldStep TextFieldKeys::OnKeyDown(std::uint32_t wParam) {
     return {msg::KeyDown, wParam};
 }
 
+void TextFieldKeys::Clear() {
+    charSeen_ = enterSeen_ = backOnEmpty_ = arrowDown_ = false;
+}
+
 FieldStep TextFieldKeys::OnKeyUp(std::uint32_t wParam) {
+    FieldStep step = KeyUpStep(wParam);
+    if (step.action != FieldAction::None) {
+        Clear();
+    }
+    return step;
+}
+
+FieldStep TextFieldKeys::KeyUpStep(std::uint32_t wParam) const {
     FieldStep pass{msg::KeyUp, wParam};
     switch (wParam) {
     case kSpace:
@@ -58,11 +74,8 @@ FieldStep TextFieldKeys::OnKeyUp(std::uint32_t wParam) {
     case kLeft:
     case kUp:
     case kRight:
-    case kDown: {
-        bool wasDown = arrowDown_;
-        arrowDown_ = false;
-        return wasDown ? Send(msg::KeyUp, wParam, true) : pass;
-    }
+    case kDown:
+        return arrowDown_ ? Send(msg::KeyUp, wParam, true) : pass;
     default:
         return wParam >= kNumpad0 && wParam <= kNumpad9 ? Send(msg::KeyUp, wParam) : pass;
     }

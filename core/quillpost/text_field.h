@@ -21,7 +21,10 @@ struct FieldStep {
 };
 
 // The four flags that join a character message to the key-up of the same
-// stroke.
+// stroke in the same field: the field gaining or losing the focus clears
+// them, and so does the key-up that acts on them, so that a key-up whose
+// stroke began elsewhere (a Return in the wait field moves the focus here on
+// its key-down) or came again never types or sends anything.
 class TextFieldKeys {
   public:
     // fieldIsEmpty is asked only for a Backspace character, before the
@@ -32,7 +35,9 @@ class TextFieldKeys {
   private:
     FieldStep OnKeyDown(std::uint32_t wParam);
     FieldStep OnKeyUp(std::uint32_t wParam);
+    FieldStep KeyUpStep(std::uint32_t wParam) const;
     FieldStep OnChar(std::uint32_t wParam, const std::function<bool()>& fieldIsEmpty);
+    void Clear();
 
     bool charSeen_ = false;
     bool enterSeen_ = false;

@@ -19,7 +19,7 @@ struct Row {
 };
 
 // Feeds the rows in order to one set of flags (a fresh one per sequence).
-void ExpectSteps(const char* name, std::initializer_list<Row> rows, bool fieldEmpty = true) {
+void ExpectSteps(const char* name, const std::vector<Row>& rows, bool fieldEmpty = true) {
     SCOPED_TRACE(name);
     TextFieldKeys keys;
     int index = 0;
@@ -58,6 +58,44 @@ TEST(TextFieldKeys, ArrowsGoDirectAsExtendedKeysAndUpDownNeverReachTheBox) {
         "a second key-up sends nothing",
         {{D, 0x25, {D, 0x25}}, {U, 0x25, {U, 0x25, Send, 0x25, true}}, {U, 0x25, {U, 0x25}}});
     ExpectSteps("key-up without key-down", {{U, 0x26, {U, 0x26}}});
+}
+
+// A flag joins a character only to the key-up of the same stroke in the
+// same field: once that key-up has acted, a repeated key-up does nothing,
+// and the focus coming or going in between forgets the character.
+TEST(TextFieldKeys, AKeyUpActsOnceAndNeverAfterTheFocusMoved) {
+    struct Stroke {
+        const char* name;
+        std::uint32_t key, ch; // ch 0: the key types no character
+        bool fieldEmpty;
+        FieldStep acts;
+    };
+    const Stroke strokes[] = {
+        {"return", 13, 13, false, {U, 13, Type}},
+        {"space", 0x20, 0x20, true, {U, 0x20, Send, 0x20, false}},
+        {"backspace", 8, 8, true, {U, 8, Send, 8, false}},
+        {"escape", 27, 27, true, {U, 27, Send, 27, false}},
+        {"left", 0x25, 0, true, {U, 0x25, Send, 0x25, true}},
+    };
+    for (const Stroke& s : strokes) {
+        SCOPED_TRACE(s.name);
+        std::vector<Row> once{{D, s.key, {D, s.key}}};
+        if (s.ch != 0) {
+            bool becomesTab = s.ch == 13 || s.ch == 27;
+            once.push_back({C, s.ch, {C, becomesTab ? 9 : s.ch}});
+        }
+        std::vector<Row> twice = once;
+        twice.push_back({U, s.key, s.acts});
+        twice.push_back({U, s.key, {U, s.key}});
+        ExpectSteps("acts once", twice, s.fieldEmpty);
+        for (std::uint32_t focus : {msg::SetFocus, msg::KillFocus}) {
+            std::vector<Row> moved = once;
+            moved.push_back({focus, 0, {focus, 0}});
+            moved.push_back({U, s.key, {U, s.key}});
+            ExpectSteps(focus == msg::SetFocus ? "focus gained" : "focus lost", moved,
+                        s.fieldEmpty);
+        }
+    }
 }
 
 TEST(TextFieldKeys, KeypadDigitsGoDirectOnEveryKeyUpAndOtherKeysNever) {

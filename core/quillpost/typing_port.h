@@ -14,6 +14,8 @@ namespace q17::quillpost {
 // Window message numbers of the key messages.
 namespace msg {
 constexpr std::uint32_t Null = 0x0000;
+constexpr std::uint32_t SetFocus = 0x0007;
+constexpr std::uint32_t KillFocus = 0x0008;
 constexpr std::uint32_t KeyDown = 0x0100;
 constexpr std::uint32_t KeyUp = 0x0101;
 constexpr std::uint32_t Char = 0x0102;

@@ -1,6 +1,8 @@
-// Fuzzes LoadSounds: the input, split in three, is the three sound files
-// (drivesound_load_fuzz.dict holds the WAV tokens); each loaded slot is then
-// mixed to its end to touch every sample it holds.
+// Fuzzes LoadSounds: the input is the three sound files, one after another
+// with a separator between them, so that a WAV file alone (the seeds in
+// drivesound_load_fuzz.seeds, the tool files) is a head-up sound; the
+// dictionary beside this file holds the separator and the WAV tokens. Each
+// loaded slot is then mixed to its end to touch every sample it holds.
 #include "core/drivesound/drive_sound.h"
 
 #include "core/drivesound/test_files.h"
@@ -18,19 +20,22 @@ using q17::drivesound::testing::Bytes;
 using q17::drivesound::testing::MemoryFiles;
 using q17::drivesound::testing::NoHost;
 
-// The input's first two bytes give the lengths of the first two files.
+constexpr char kSeparator[] = "\n~~\n";
+
+// Each file up to the next separator; the files after the last one given are
+// missing.
 MemoryFiles FilesFrom(const uint8_t* data, size_t size) {
     MemoryFiles files;
-    if (size < 2) {
-        return files;
-    }
     const char* names[] = {"headup.wav", "headdown.wav", "seek.wav"};
-    size_t at = 2;
-    for (int i = 0; i < 3; ++i) {
-        const size_t left = size - at;
-        const size_t length = i < 2 ? std::min<size_t>(left, data[i] * 16u) : left;
-        files.Add(names[i], Bytes(data + at, data + at + length));
-        at += length;
+    const uint8_t* at = data;
+    const uint8_t* end = data + size;
+    for (const char* name : names) {
+        const uint8_t* next = std::search(at, end, kSeparator, kSeparator + 4);
+        files.Add(name, Bytes(at, next));
+        if (next == end) {
+            break;
+        }
+        at = next + 4;
     }
     return files;
 }
@@ -49,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
         }
     }
-    sound.SetRate(size > 2 ? 8000u + data[2] * 100u : 22050u);
+    sound.SetRate(8000 + static_cast<uint32_t>(size % 40000));
     NoHost host;
     sound.OnDriveStatus(0x11, host);
     std::vector<StereoFrame> frames(4096, StereoFrame{0, 0});

@@ -22,7 +22,7 @@ TEST(DacportCaptureWriter, LeavesACaptureForTheReader) {
     RunFolder folder(L"readback");
     folder.WriteSettings("save=1\r\nfrequency=" + std::to_string(kFrequency) +
                          "\r\nvolume=50\r\npan=1\r\nInterpolate=1\r\n");
-    std::string written = std::to_string(kFrequency) + "\n";
+    std::vector<uint32_t> written;
     {
         DeviceSession session(44100);
         ASSERT_TRUE(session.Connect());
@@ -31,11 +31,11 @@ TEST(DacportCaptureWriter, LeavesACaptureForTheReader) {
             session.Write(now, 0x10, SampleAt(i));
             session.Write(now, 0x40, 0);
             session.Write(now, 0x40, 1);
-            written += std::to_string(SampleAt(i)) + "\n";
+            written.push_back(SampleAt(i));
         }
         session.Finish(uint64_t{kSamples} * 250);
     }
-    WriteText(folder.path() / L"written.txt", written);
+    WriteExpectedCapture(folder.path(), kFrequency, kSamples, written);
     EXPECT_EQ(ReadBytes(folder.CaptureFile()).size(), 44u + 4u * kSamples);
 }
 

@@ -57,6 +57,15 @@ uint32_t Read32(const std::vector<uint8_t>& bytes, size_t offset) {
     return value;
 }
 
+void WriteExpectedCapture(const std::filesystem::path& folder, uint32_t frequency,
+                          uint32_t fewestFrames, const std::vector<uint32_t>& samples) {
+    std::string text = std::to_string(frequency) + " " + std::to_string(fewestFrames) + "\n";
+    for (uint32_t sample : samples) {
+        text += std::to_string(sample) + "\n";
+    }
+    WriteText(folder / L"written.txt", text);
+}
+
 namespace {
 
 // Removes a folder of the current directory with all it holds, working by

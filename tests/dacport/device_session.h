@@ -31,6 +31,11 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path);
 void WriteText(const std::filesystem::path& path, const std::string& text);
 uint32_t Read32(const std::vector<uint8_t>& bytes, size_t offset);
 
+// Leaves "written.txt" for read_capture.py beside a capture: the rate, the
+// fewest frames the file may hold, and every sample written to the device.
+void WriteExpectedCapture(const std::filesystem::path& folder, uint32_t frequency,
+                          uint32_t fewestFrames, const std::vector<uint32_t>& samples);
+
 // Makes an empty folder of that name under the program's "runs" folder and
 // makes it the current directory for the test's life.
 class RunFolder {

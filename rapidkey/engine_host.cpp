@@ -11,27 +11,27 @@ namespace {
 constexpr std::int64_t kMaxSpinUs = 2000;
 }
 
-void WindowEngineHost::PostKey(std::uint32_t message, std::uint8_t virtualKey,
-                               std::uint32_t lParam) {
+void Win32EngineHost::PostKey(std::uint32_t message, std::uint8_t virtualKey,
+                              std::uint32_t lParam) {
     PostMessageW(host_, message, virtualKey, static_cast<LPARAM>(lParam));
 }
 
-void WindowEngineHost::Sleep(std::int32_t ms) {
+void Win32EngineHost::Sleep(std::int32_t ms) {
     ::Sleep(static_cast<DWORD>(std::max(ms, 0)));
     plan_.Paused(std::int64_t{ms} * 1000);
 }
 
-void WindowEngineHost::SetTimer(int id, std::int32_t periodMs) {
+void Win32EngineHost::SetTimer(int id, std::int32_t periodMs) {
     plan_.Arm(id, std::int64_t{periodMs} * 1000, win::NowMicroseconds());
     Schedule(id);
 }
 
-void WindowEngineHost::KillTimer(int id) {
+void Win32EngineHost::KillTimer(int id) {
     plan_.Kill(id);
     ::KillTimer(bar_, static_cast<UINT_PTR>(id));
 }
 
-void WindowEngineHost::SetBusy(bool busy) {
+void Win32EngineHost::SetBusy(bool busy) {
     if (busy) {
         resolution_.emplace();
     } else {
@@ -39,7 +39,7 @@ void WindowEngineHost::SetBusy(bool busy) {
     }
 }
 
-void WindowEngineHost::Dispatch(FiringEngine& engine, int id) {
+void Win32EngineHost::Dispatch(FiringEngine& engine, int id) {
     if (!plan_.Armed(id)) {
         return;
     }
@@ -57,7 +57,7 @@ void WindowEngineHost::Dispatch(FiringEngine& engine, int id) {
     }
 }
 
-void WindowEngineHost::Schedule(int id) {
+void Win32EngineHost::Schedule(int id) {
     ::SetTimer(bar_, static_cast<UINT_PTR>(id),
                static_cast<UINT>(plan_.WaitMs(id, win::NowMicroseconds())), nullptr);
 }

@@ -16,11 +16,11 @@
 
 namespace q17::rapidkey {
 
-class WindowEngineHost : public EngineHost {
+class Win32EngineHost : public EngineHost {
   public:
     // host: where the keys go (read at every post); pressEnded: the bar's
     // reaction to the end of a single press.
-    WindowEngineHost(HWND bar, const HWND& host, std::function<void()> pressEnded)
+    Win32EngineHost(HWND bar, const HWND& host, std::function<void()> pressEnded)
         : bar_(bar), host_(host), pressEnded_(std::move(pressEnded)) {}
 
     void PostKey(std::uint32_t message, std::uint8_t virtualKey, std::uint32_t lParam) override;

@@ -12,7 +12,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     InitCommonControlsEx(&common);
     PlatformKeyNames keyNames;
     PlatformScanCodes scanCodes;
-    DiskItemFile itemFile(q17::win::ProgramIniPath());
+    Win32ItemFile itemFile(q17::win::ProgramIniPath());
     Program program{{}, 0, keyNames, scanCodes, itemFile, itemFile.path()};
     MainForm bar(program);
     if (!bar.Create()) {

@@ -103,7 +103,7 @@ bool MainForm::Create() {
     }
     FillTimeList(kInitialTimeChoices);
     SendMessageW(control(IdTime), CB_SETCURSEL, 1, 0);
-    engineHost_ = std::make_unique<WindowEngineHost>(hwnd(), hostWnd_, [this] { PressEnded(); });
+    engineHost_ = std::make_unique<Win32EngineHost>(hwnd(), hostWnd_, [this] { PressEnded(); });
     engine_ = std::make_unique<FiringEngine>(program_.keys, *engineHost_);
     program_.keys.KeyWait = 0;
     watching = this;

@@ -109,7 +109,7 @@ class MainForm : public win::Window {
     bool speedIsFull_ = true; // caption "全速"
     HBRUSH windowBrush_;
     HBRUSH faceBrush_;
-    std::unique_ptr<WindowEngineHost> engineHost_;
+    std::unique_ptr<Win32EngineHost> engineHost_;
     std::unique_ptr<FiringEngine> engine_;
     HHOOK sentHook_ = nullptr;
     HHOOK postedHook_ = nullptr;

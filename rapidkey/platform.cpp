@@ -77,7 +77,7 @@ std::uint8_t PlatformScanCodes::ScanCode(std::uint8_t virtualKey) const {
     return static_cast<std::uint8_t>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
 }
 
-std::string DiskItemFile::ReadAll() {
+std::string Win32ItemFile::ReadAll() {
     FileHandle file(CreateFileW(ExtendedPath(path_).c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -93,7 +93,7 @@ std::string DiskItemFile::ReadAll() {
     return bytes;
 }
 
-std::string DiskItemFile::ReplaceAll(std::string_view bytes) {
+std::string Win32ItemFile::ReplaceAll(std::string_view bytes) {
     std::wstring temporary = ExtendedPath(path_ + L".new");
     DWORD error = ERROR_SUCCESS;
     {

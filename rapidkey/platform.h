@@ -24,9 +24,9 @@ class PlatformScanCodes : public ScanCodeMap {
 
 // The settings file at a path of any length. Replacing writes a temporary
 // file in the same folder and moves it over the old one in one step.
-class DiskItemFile : public ItemFileStore {
+class Win32ItemFile : public ItemFileStore {
   public:
-    explicit DiskItemFile(std::wstring path) : path_(std::move(path)) {}
+    explicit Win32ItemFile(std::wstring path) : path_(std::move(path)) {}
 
     std::string ReadAll() override;
     std::string ReplaceAll(std::string_view bytes) override;

@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DiskItemFileTest : ::testing::Test {
+struct Win32ItemFileTest : ::testing::Test {
     fs::path folder =
         fs::current_path() / ("disk-item-file-" + std::to_string(GetCurrentProcessId()));
     void SetUp() override { fs::create_directories(folder); }
@@ -27,9 +27,9 @@ struct DiskItemFileTest : ::testing::Test {
     }
 };
 
-TEST_F(DiskItemFileTest, ReplacesTheFileAndLeavesNoTemporaryFile) {
+TEST_F(Win32ItemFileTest, ReplacesTheFileAndLeavesNoTemporaryFile) {
     std::wstring path = (folder / L"Rapidkey.ini").wstring();
-    DiskItemFile file(path);
+    Win32ItemFile file(path);
     EXPECT_EQ(file.ReadAll(), "");
     EXPECT_EQ(file.ReplaceAll("old\r\n"), "");
     std::string bytes = "[Options]\r\nWait=40\r\n\x83\x57\r\n";
@@ -39,7 +39,7 @@ TEST_F(DiskItemFileTest, ReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(Names(), std::vector<std::wstring>{L"Rapidkey.ini"});
 }
 
-TEST_F(DiskItemFileTest, WorksAtPathsLongerThanMaxPath) {
+TEST_F(Win32ItemFileTest, WorksAtPathsLongerThanMaxPath) {
     std::wstring path = folder.wstring();
     while (path.size() < 300) {
         path += L"\\" + std::wstring(40, L'd');
@@ -47,18 +47,18 @@ TEST_F(DiskItemFileTest, WorksAtPathsLongerThanMaxPath) {
     fs::path longFolder(L"\\\\?\\" + path);
     fs::create_directories(longFolder);
     ASSERT_TRUE(fs::is_directory(longFolder));
-    DiskItemFile file(path + L"\\Rapidkey.ini");
+    Win32ItemFile file(path + L"\\Rapidkey.ini");
     EXPECT_EQ(file.ReplaceAll("[Options]\r\nWait=40\r\n"), "");
     EXPECT_EQ(file.ReadAll(), "[Options]\r\nWait=40\r\n");
 }
 
-TEST_F(DiskItemFileTest, AFailedReplaceNamesTheReasonAndKeepsTheOldFile) {
-    DiskItemFile missing((folder / L"no-such-folder" / L"Rapidkey.ini").wstring());
+TEST_F(Win32ItemFileTest, AFailedReplaceNamesTheReasonAndKeepsTheOldFile) {
+    Win32ItemFile missing((folder / L"no-such-folder" / L"Rapidkey.ini").wstring());
     EXPECT_NE(missing.ReplaceAll("x"), "");
     // A folder in the file's place cannot be replaced: the reason comes
     // back, the folder stays and no temporary file is left.
     fs::create_directories(folder / L"Rapidkey.ini");
-    DiskItemFile blocked((folder / L"Rapidkey.ini").wstring());
+    Win32ItemFile blocked((folder / L"Rapidkey.ini").wstring());
     EXPECT_NE(blocked.ReplaceAll("x"), "");
     EXPECT_TRUE(fs::is_directory(folder / L"Rapidkey.ini"));
     EXPECT_EQ(Names(), std::vector<std::wstring>{L"Rapidkey.ini"});

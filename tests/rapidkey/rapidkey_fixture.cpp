@@ -69,7 +69,7 @@ void BarTest::SetUp() {
     options_.logPath = logPath;
     host = std::make_unique<standin::StandinThread>(options_);
     ASSERT_NE(host->hwnd(), nullptr);
-    file = std::make_unique<DiskItemFile>(iniPath);
+    file = std::make_unique<Win32ItemFile>(iniPath);
     program = std::unique_ptr<Program>(new Program{{}, 0, names, scans, *file, iniPath});
     bar = std::make_unique<MainForm>(*program);
     ASSERT_TRUE(bar->Create());

@@ -56,7 +56,7 @@ class BarTest : public ::testing::Test {
     std::unique_ptr<standin::StandinThread> host;
     WindowsStyleKeyNames names;
     PlatformScanCodes scans;
-    std::unique_ptr<DiskItemFile> file;
+    std::unique_ptr<Win32ItemFile> file;
     std::unique_ptr<Program> program;
     std::unique_ptr<MainForm> bar;
     std::unique_ptr<KeyCaptureForm> dialog;

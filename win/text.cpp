@@ -1,5 +1,6 @@
-// UTF-16 <-> code page 932, one character at a time where a character may
-// not convert, so that nothing else is lost.
+// UTF-16 <-> code page 932 and UTF-8. Text without unconvertible characters
+// converts in one call; otherwise one character at a time, so that only the
+// characters without a Shift_JIS form are lost.
 #include "win/text.h"
 
 #include <windows.h>
@@ -10,47 +11,80 @@ namespace {
 
 constexpr UINT kShiftJis = 932;
 
-// Converts one UTF-16 character (one or two units); empty if it has no
-// Shift_JIS form.
-std::string CharToCp932(std::wstring_view ch) {
-    char out[8];
+// The whole text in one conversion; false when a character has no form.
+bool WholeToMultiByte(UINT codePage, DWORD flags, std::wstring_view text, std::string& out) {
+    if (text.empty()) {
+        return true;
+    }
     BOOL defaulted = FALSE;
-    int n = WideCharToMultiByte(kShiftJis, WC_NO_BEST_FIT_CHARS, ch.data(),
-                                static_cast<int>(ch.size()), out, sizeof out, nullptr, &defaulted);
+    BOOL* checked = codePage == CP_UTF8 ? nullptr : &defaulted;
+    int length = static_cast<int>(text.size());
+    int n = WideCharToMultiByte(codePage, flags, text.data(), length, nullptr, 0, nullptr, checked);
     if (n <= 0 || defaulted) {
+        return false;
+    }
+    out.resize(static_cast<size_t>(n));
+    WideCharToMultiByte(codePage, flags, text.data(), length, out.data(), n, nullptr, nullptr);
+    return true;
+}
+
+std::wstring WholeToWide(UINT codePage, std::string_view bytes) {
+    if (bytes.empty()) {
         return {};
     }
-    return std::string(out, static_cast<size_t>(n));
+    int length = static_cast<int>(bytes.size());
+    int n = MultiByteToWideChar(codePage, 0, bytes.data(), length, nullptr, 0);
+    std::wstring out(static_cast<size_t>(n > 0 ? n : 0), L'\0');
+    if (n > 0) {
+        MultiByteToWideChar(codePage, 0, bytes.data(), length, out.data(), n);
+    }
+    return out;
 }
 
 bool IsHighSurrogate(wchar_t c) {
     return c >= 0xD800 && c <= 0xDBFF;
 }
 
-} // namespace
-
-std::string ToCp932(std::wstring_view text) {
+// Code page 932 with `missing` for each character (one or two UTF-16
+// units) that has no Shift_JIS form.
+std::string ToCp932With(std::wstring_view text, std::string_view missing) {
     std::string out;
-    out.reserve(text.size() * 2);
+    if (WholeToMultiByte(kShiftJis, WC_NO_BEST_FIT_CHARS, text, out)) {
+        return out;
+    }
+    out.clear();
     for (size_t i = 0; i < text.size();) {
         size_t len = (IsHighSurrogate(text[i]) && i + 1 < text.size()) ? 2 : 1;
-        out += CharToCp932(text.substr(i, len));
+        std::string ch;
+        out += WholeToMultiByte(kShiftJis, WC_NO_BEST_FIT_CHARS, text.substr(i, len), ch)
+                   ? ch
+                   : std::string(missing);
         i += len;
     }
     return out;
 }
 
+} // namespace
+
+std::string ToCp932(std::wstring_view text) {
+    return ToCp932With(text, "");
+}
+
+std::string ToCp932Marked(std::wstring_view text) {
+    return ToCp932With(text, "?");
+}
+
 std::wstring FromCp932(std::string_view bytes) {
-    if (bytes.empty()) {
-        return {};
-    }
-    int n =
-        MultiByteToWideChar(kShiftJis, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-    std::wstring out(static_cast<size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0) {
-        MultiByteToWideChar(kShiftJis, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(),
-                            n);
-    }
+    return WholeToWide(kShiftJis, bytes);
+}
+
+std::wstring FromUtf8(std::string_view bytes) {
+    return WholeToWide(CP_UTF8, bytes);
+}
+
+std::string ToUtf8(std::wstring_view text) {
+    std::string out;
+    WholeToMultiByte(CP_UTF8, 0, text, out);
     return out;
 }
 

@@ -19,6 +19,10 @@ namespace {
 constexpr wchar_t kClass[] = L"Q17RapidkeyKeySetList";
 constexpr wchar_t kTitle[] = L"キー設定の保存・読込";
 constexpr wchar_t kNewItemName[] = L"新規キー設定";
+constexpr wchar_t kMessageTitle[] = L"Vid Izuvi Zarura for Q17";
+constexpr wchar_t kUnwritableMessage[] = L"キー設定を保存できませんでした。";
+constexpr wchar_t kUnreadableMessage[] =
+    L"キー設定を読み込めませんでした。Rapidkey を終了するまで、キー設定は保存されません。";
 constexpr int kClientWidth = 201;
 constexpr int kClientHeight = 185;
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
@@ -59,7 +63,7 @@ bool KeySetListForm::Create(HWND owner) {
                       reinterpret_cast<DWORD_PTR>(this));
     itemsModified_ = false;
     ItemList items;
-    ReadItemFile(program_.itemFile, program_.optionWait, items);
+    readFailure_ = program_.itemFile.Read(program_.optionWait, items);
     HWND list = control(IdItems);
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LB_INITSTORAGE, items.size(), items.size() * 32);
@@ -75,6 +79,16 @@ void KeySetListForm::Show() {
     ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
     listShown_ = true;
     SendMessageW(control(IdItemName), EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(2, 0));
+    if (!readFailure_.empty()) {
+        ShowFileMessage(GetWindow(hwnd(), GW_OWNER), kUnreadableMessage, readFailure_);
+    }
+}
+
+void KeySetListForm::ShowFileMessage(HWND owner, const wchar_t* what,
+                                     const std::string& reason) const {
+    std::wstring text =
+        std::wstring(what) + L"\r\n" + program_.itemFilePath + L"\r\n" + win::FromCp932(reason);
+    MessageBoxW(owner, text.c_str(), kMessageTitle, MB_OK | MB_ICONERROR);
 }
 
 LRESULT KeySetListForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -165,11 +179,10 @@ void KeySetListForm::WriteIfModified() {
             items.push_back(*entry);
         }
     }
-    std::string failure = WriteItemFile(program_.itemFile, program_.optionWait, items);
+    std::string failure = program_.itemFile.Write(program_.optionWait, items);
     if (!failure.empty()) {
-        std::wstring text = L"キー設定を保存できませんでした。\r\n" + program_.itemFilePath +
-                            L"\r\n" + win::FromCp932(failure);
-        MessageBoxW(bar_.hwnd(), text.c_str(), L"Vid Izuvi Zarura for Q17", MB_OK | MB_ICONERROR);
+        // The capture dialog is going: the bar owns the message.
+        ShowFileMessage(GetAncestor(hwnd(), GA_ROOTOWNER), kUnwritableMessage, failure);
     }
 }
 

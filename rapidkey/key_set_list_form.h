@@ -59,6 +59,7 @@ class KeySetListForm : public win::Window {
     std::wstring LineText(int line) const;
     void AddLine(const std::wstring& text, ItemEntry* entry);
     void WriteIfModified();
+    void ShowFileMessage(HWND owner, const wchar_t* what, const std::string& reason) const;
 
     static LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR id, DWORD_PTR self);
@@ -72,6 +73,7 @@ class KeySetListForm : public win::Window {
     bool itemsModified_ = false;
     bool listShown_ = false;
     int editedLine_ = -1;
+    std::string readFailure_; // told once the window is shown
 };
 
 } // namespace q17::rapidkey

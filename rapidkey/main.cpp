@@ -13,7 +13,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     PlatformKeyNames keyNames;
     PlatformScanCodes scanCodes;
     Win32ItemFile itemFile(q17::win::ProgramIniPath());
-    Program program{{}, 0, keyNames, scanCodes, itemFile, itemFile.path()};
+    Program program{{}, 0, keyNames, scanCodes, ItemFile(itemFile), itemFile.path()};
     MainForm bar(program);
     if (!bar.Create()) {
         return 1;

@@ -1,15 +1,19 @@
 // Key names, scan codes and file access through the Win32 API.
 #include "rapidkey/platform.h"
 
+#include "win/error_text.h"
 #include "win/text.h"
 
 #include <windows.h>
+
+#include <cstring>
 
 namespace q17::rapidkey {
 
 namespace {
 
 constexpr int kKeyNameChars = 16;
+constexpr wchar_t kReadOnlyReason[] = L"読み取り専用のファイルです。";
 
 // Paths beyond MAX_PATH need the "\\?\" form to reach the file API.
 std::wstring ExtendedPath(const std::wstring& path) {
@@ -20,19 +24,7 @@ std::wstring ExtendedPath(const std::wstring& path) {
 }
 
 std::string ErrorText(DWORD error) {
-    wchar_t* text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring message = text != nullptr ? text : L"";
-    LocalFree(text);
-    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r')) {
-        message.pop_back();
-    }
-    if (message.empty()) {
-        message = L"error " + std::to_wstring(error);
-    }
-    return win::ToCp932(message);
+    return win::ToCp932Marked(win::ErrorText(error));
 }
 
 class FileHandle {
@@ -65,6 +57,41 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
+// The file's text in code page 932; characters that it lacks become "?".
+std::string Decode(std::string_view bytes, FileEncoding encoding) {
+    bytes.remove_prefix(ByteOrderMark(encoding).size());
+    switch (encoding) {
+    case FileEncoding::Utf8:
+        return win::ToCp932Marked(win::FromUtf8(bytes));
+    case FileEncoding::Utf16Le: {
+        std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
+        std::memcpy(text.data(), bytes.data(), text.size() * sizeof(wchar_t));
+        return win::ToCp932Marked(text);
+    }
+    case FileEncoding::Cp932:
+        break;
+    }
+    return std::string(bytes);
+}
+
+std::string Encode(std::string_view text, FileEncoding encoding) {
+    std::string bytes(ByteOrderMark(encoding));
+    switch (encoding) {
+    case FileEncoding::Utf8:
+        bytes += win::ToUtf8(win::FromCp932(text));
+        break;
+    case FileEncoding::Utf16Le: {
+        std::wstring wide = win::FromCp932(text);
+        bytes.append(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t));
+        break;
+    }
+    case FileEncoding::Cp932:
+        bytes += text;
+        break;
+    }
+    return bytes;
+}
+
 } // namespace
 
 std::string PlatformKeyNames::KeyName(std::uint32_t keyBits) const {
@@ -77,24 +104,61 @@ std::uint8_t PlatformScanCodes::ScanCode(std::uint8_t virtualKey) const {
     return static_cast<std::uint8_t>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
 }
 
-std::string Win32ItemFile::ReadAll() {
+FileText Win32ItemFile::ReadAll() {
     FileHandle file(CreateFileW(ExtendedPath(path_).c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    std::string bytes;
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    encoding_ = FileEncoding::Cp932;
     if (!file.valid()) {
-        return bytes;
+        DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+            return {};
+        }
+        return {{}, ErrorText(error)};
     }
+    std::string bytes;
     char buffer[1 << 16];
     DWORD got = 0;
-    while (ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr) && got > 0) {
+    BOOL read = FALSE;
+    while ((read = ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) && got > 0) {
         bytes.append(buffer, got);
     }
-    return bytes;
+    if (!read) {
+        return {{}, ErrorText(GetLastError())};
+    }
+    encoding_ = DetectEncoding(bytes);
+    return {Decode(bytes, encoding_), {}};
 }
 
-std::string Win32ItemFile::ReplaceAll(std::string_view bytes) {
-    std::wstring temporary = ExtendedPath(path_ + L".new");
+std::string Win32ItemFile::ReplaceAll(std::string_view text) {
+    DWORD attributes = GetFileAttributesW(ExtendedPath(path_).c_str());
+    bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return win::ToCp932Marked(kReadOnlyReason);
+    }
+    if (exists && !backupTaken_) {
+        std::string failure = KeepBackup();
+        if (!failure.empty()) {
+            return failure;
+        }
+    }
+    std::string failure = WriteReplacement(ExtendedPath(path_ + L".new"), Encode(text, encoding_));
+    if (failure.empty()) {
+        backupTaken_ = true;
+    }
+    return failure;
+}
+
+std::string Win32ItemFile::KeepBackup() {
+    if (CopyFileW(ExtendedPath(path_).c_str(), ExtendedPath(backupPath()).c_str(), FALSE)) {
+        return {};
+    }
+    std::wstring backup = backupPath();
+    std::wstring name = backup.substr(backup.find_last_of(L"\\/") + 1);
+    return win::ToCp932Marked(name) + ": " + ErrorText(GetLastError());
+}
+
+std::string Win32ItemFile::WriteReplacement(const std::wstring& temporary, std::string_view bytes) {
     DWORD error = ERROR_SUCCESS;
     {
         FileHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,

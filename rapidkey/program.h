@@ -16,8 +16,8 @@ struct Program {
     std::int32_t optionWait = 0;
     const KeyNameSource& keyNames;
     const ScanCodeMap& scanCodes;
-    ItemFileStore& itemFile;
-    std::wstring itemFilePath; // named when the file cannot be written
+    ItemFile itemFile;
+    std::wstring itemFilePath; // named when the file cannot be read or written
 };
 
 } // namespace q17::rapidkey

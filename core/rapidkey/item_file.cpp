@@ -70,12 +70,21 @@ void ParseItemFile(std::string_view text, std::int32_t& optionWait, ItemList& it
     }
 }
 
-void ReadItemFile(ItemFileStore& store, std::int32_t& optionWait, ItemList& items) {
-    ParseItemFile(store.ReadAll(), optionWait, items);
+std::string ItemFile::Read(std::int32_t& optionWait, ItemList& items) {
+    FileText file = store_.ReadAll();
+    ParseItemFile(file.text, optionWait, items);
+    if (file.failure.empty() || unreadable_) {
+        return {};
+    }
+    unreadable_ = true;
+    return file.failure;
 }
 
-std::string WriteItemFile(ItemFileStore& store, std::int32_t optionWait, const ItemList& items) {
-    return store.ReplaceAll(FormatItemFile(optionWait, items));
+std::string ItemFile::Write(std::int32_t optionWait, const ItemList& items) {
+    if (unreadable_) {
+        return {};
+    }
+    return store_.ReplaceAll(FormatItemFile(optionWait, items));
 }
 
 } // namespace q17::rapidkey

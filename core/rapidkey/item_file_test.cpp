@@ -11,10 +11,18 @@ namespace {
 class MemoryStore : public ItemFileStore {
   public:
     std::string bytes;
-    std::string failure;
+    std::string failure;     // of a replace
+    std::string readFailure; // of a read
+    int replaces = 0;
 
-    std::string ReadAll() override { return bytes; }
+    FileText ReadAll() override {
+        if (!readFailure.empty()) {
+            return {{}, readFailure};
+        }
+        return {bytes, {}};
+    }
     std::string ReplaceAll(std::string_view newBytes) override {
+        ++replaces;
         if (failure.empty()) {
             bytes = newBytes;
         }
@@ -34,7 +42,7 @@ TEST(WriteItemFile, WritesTheOptionsThenOneSectionPerEntry) {
         {"", {0, 1, -5, ""}},
     };
     MemoryStore store;
-    EXPECT_EQ(WriteItemFile(store, 40, items), "");
+    EXPECT_EQ(ItemFile(store).Write(40, items), "");
     EXPECT_EQ(store.bytes, "[Options]\r\nWait=40\r\n\r\n"
                            "[Item01]\r\nName=\x83\x5E\x83\x43\x83\x67\x83\x8B\r\nVKey=011 05A\r\n"
                            "MSec=300\r\nBurst=1\r\nOrder=0\r\n\r\n"
@@ -55,20 +63,43 @@ TEST(WriteItemFile, AFailedReplaceReportsTheReasonAndKeepsTheOldFile) {
     MemoryStore store;
     store.bytes = "old";
     store.failure = "disk full";
-    EXPECT_EQ(WriteItemFile(store, 40, {{"a", {}}}), "disk full");
+    EXPECT_EQ(ItemFile(store).Write(40, {{"a", {}}}), "disk full");
     EXPECT_EQ(store.bytes, "old");
 }
 
 TEST(ReadItemFile, OptionsWithWaitZeroGivesAnEmptyListAndWait40) {
     MemoryStore store;
     store.bytes = "[Options]\r\nWait=0\r\n\r\n";
+    ItemFile file(store);
     std::int32_t wait = 0;
     ItemList items;
-    ReadItemFile(store, wait, items);
+    EXPECT_EQ(file.Read(wait, items), "");
     EXPECT_TRUE(items.empty());
     EXPECT_EQ(wait, 40);
-    WriteItemFile(store, wait, items);
+    file.Write(wait, items);
     EXPECT_EQ(store.bytes, "[Options]\r\nWait=40\r\n\r\n");
+}
+
+TEST(ItemFile, AFileThatCannotBeReadIsNeverReplacedInThatRunAndSaysSoOnce) {
+    MemoryStore store;
+    store.bytes = "[Options]\r\nWait=7\r\n[Item01]\r\nName=kept\r\n";
+    store.readFailure = "Sharing violation.";
+    ItemFile file(store);
+    std::int32_t wait = 0;
+    ItemList items;
+    EXPECT_EQ(file.Read(wait, items), "Sharing violation.");
+    EXPECT_TRUE(items.empty());
+    EXPECT_EQ(wait, 40);
+    EXPECT_EQ(file.Read(wait, items), ""); // told once
+    // Readable again later in the run: its sets show, but it stays as it is.
+    store.readFailure.clear();
+    EXPECT_EQ(file.Read(wait, items), "");
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(file.Write(wait, {{"new", {}}}), "");
+    EXPECT_EQ(store.replaces, 0);
+    // The next run writes it again.
+    EXPECT_EQ(ItemFile(store).Write(wait, {{"new", {}}}), "");
+    EXPECT_EQ(store.replaces, 1);
 }
 
 TEST(ReadItemFile, WaitRules) {
@@ -109,7 +140,7 @@ TEST(ReadItemFile, EverySectionButExactOptionsIsAnItemInFileOrder) {
     Read("[Options]\r\nWait=12\r\n[options]\r\nWait=13\r\n", wait);
     EXPECT_EQ(wait, 12);
     MemoryStore store;
-    WriteItemFile(store, wait, {items[0]});
+    ItemFile(store).Write(wait, {items[0]});
     EXPECT_EQ(store.bytes.find("[Foo]"), std::string::npos);
     EXPECT_NE(store.bytes.find("[Item01]\r\nName=foo\r\n"), std::string::npos);
 }

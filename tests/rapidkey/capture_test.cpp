@@ -9,15 +9,6 @@ namespace {
 
 using q17::test::WaitUntil;
 
-std::vector<std::wstring> ListLines(HWND list) {
-    std::vector<std::wstring> lines;
-    int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        lines.push_back(ListLine(list, i));
-    }
-    return lines;
-}
-
 std::uint32_t ScanBits(WORD vk, bool extended = false) {
     return (MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) << 16) | (extended ? kExtendedBit : 0u);
 }

@@ -21,14 +21,7 @@ struct ListTest : BarTest {
     KeySetListForm& List() const { return *dialog->list(); }
     HWND Items() const { return List().control(IdItems); }
     HWND NameEdit() const { return List().control(IdItemName); }
-    std::vector<std::wstring> Lines() const {
-        std::vector<std::wstring> lines;
-        int count = static_cast<int>(SendMessageW(Items(), LB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            lines.push_back(ListLine(Items(), i));
-        }
-        return lines;
-    }
+    std::vector<std::wstring> Lines() const { return ListLines(Items()); }
     int Selected() const { return static_cast<int>(SendMessageW(Items(), LB_GETCURSEL, 0, 0)); }
     void Select(int line) { SendMessageW(Items(), LB_SETCURSEL, static_cast<WPARAM>(line), 0); }
     void Click(int id) { SendMessageW(List().control(id), BM_CLICK, 0, 0); }
@@ -234,20 +227,6 @@ TEST_F(ListTest, ACloseRequestHidesTheWindowAndKeepsTheOldFile) {
     EXPECT_FALSE(IsWindowVisible(List().hwnd()));
     CloseCaptureDialog();
     EXPECT_EQ(FileBytes(iniPath), kThreeSets);
-}
-
-// The texts of a window's static controls, one after another.
-std::wstring StaticTexts(HWND window) {
-    std::wstring texts;
-    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t className[16] = {};
-        GetClassNameW(child, className, 16);
-        if (lstrcmpiW(className, L"Static") == 0) {
-            texts += win::WindowText(child);
-        }
-    }
-    return texts;
 }
 
 TEST_F(ListTest, AFileThatCannotBeWrittenIsReportedWithItsPathAndKeptAsItIs) {

@@ -30,6 +30,40 @@ std::wstring ListLine(HWND list, int line) {
     return text;
 }
 
+std::vector<std::wstring> ListLines(HWND list) {
+    std::vector<std::wstring> lines;
+    int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        lines.push_back(ListLine(list, i));
+    }
+    return lines;
+}
+
+std::wstring StaticTexts(HWND window) {
+    std::wstring texts;
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t className[16] = {};
+        GetClassNameW(child, className, 16);
+        if (lstrcmpiW(className, L"Static") == 0) {
+            texts += win::WindowText(child);
+        }
+    }
+    return texts;
+}
+
+bool StoreInList(HWND list, const wchar_t* name) {
+    PostMessageW(list, WM_COMMAND, MAKEWPARAM(IdStoreItem, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(list, IdStoreItem)));
+    HWND edit = GetDlgItem(list, IdItemName);
+    if (!q17::test::WaitUntil([&] { return IsWindowVisible(edit) != FALSE; })) {
+        return false;
+    }
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
+    PostMessageW(edit, WM_CHAR, VK_RETURN, 1);
+    return q17::test::WaitUntil([&] { return !IsWindowVisible(edit); });
+}
+
 std::string FileBytes(const std::wstring& path) {
     std::ifstream in(std::filesystem::path(path), std::ios::binary);
     std::ostringstream bytes;
@@ -40,6 +74,19 @@ std::string FileBytes(const std::wstring& path) {
 void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
     std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+std::string EditorBytes(FileEncoding encoding, const std::wstring& text) {
+    std::string bytes(ByteOrderMark(encoding));
+    if (encoding == FileEncoding::Utf16Le) {
+        return bytes.append(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+    }
+    UINT codePage = encoding == FileEncoding::Utf8 ? CP_UTF8 : 932;
+    int length = static_cast<int>(text.size());
+    int n = WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string converted(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(codePage, 0, text.data(), length, converted.data(), n, nullptr, nullptr);
+    return bytes + converted;
 }
 
 void SendKey(WORD virtualKey, bool up, bool extended) {
@@ -70,7 +117,7 @@ void BarTest::SetUp() {
     host = std::make_unique<standin::StandinThread>(options_);
     ASSERT_NE(host->hwnd(), nullptr);
     file = std::make_unique<Win32ItemFile>(iniPath);
-    program = std::unique_ptr<Program>(new Program{{}, 0, names, scans, *file, iniPath});
+    program = std::unique_ptr<Program>(new Program{{}, 0, names, scans, ItemFile(*file), iniPath});
     bar = std::make_unique<MainForm>(*program);
     ASSERT_TRUE(bar->Create());
     q17::test::WaitUntil([] { return false; }, 50);

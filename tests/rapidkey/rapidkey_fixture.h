@@ -3,6 +3,7 @@
 // a settings file of the test's own and Windows-style key names.
 #pragma once
 
+#include "core/rapidkey/file_encoding.h"
 #include "rapidkey/key_capture_form.h"
 #include "rapidkey/main_form.h"
 #include "rapidkey/platform.h"
@@ -15,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace q17::rapidkey::test {
 
@@ -24,12 +26,34 @@ class WindowsStyleKeyNames : public KeyNameSource {
     std::string KeyName(std::uint32_t bits) const override;
 };
 
-// A list box line, of any length.
+// A list box line, of any length, and all of its lines.
 std::wstring ListLine(HWND list, int line);
+std::vector<std::wstring> ListLines(HWND list);
+
+// The texts of a window's static controls (a message box's text), one
+// after another.
+std::wstring StaticTexts(HWND window);
+
+// Stores the current set in the key-set list window and names it as typed
+// in its rename field; false when the field did not come and go.
+bool StoreInList(HWND list, const wchar_t* name);
 
 // The whole content of a file, empty when missing.
 std::string FileBytes(const std::wstring& path);
 void WriteFileBytes(const std::wstring& path, const std::string& bytes);
+
+// A text as an editor saves it in that encoding, byte-order mark included,
+// converted by the platform itself.
+std::string EditorBytes(FileEncoding encoding, const std::wstring& text);
+
+// The encodings an editor writes, with a name for the test's trace.
+struct EditorEncoding {
+    FileEncoding encoding;
+    const char* name;
+};
+inline constexpr EditorEncoding kEditorEncodings[] = {{FileEncoding::Cp932, "Cp932"},
+                                                      {FileEncoding::Utf8, "Utf8Bom"},
+                                                      {FileEncoding::Utf16Le, "Utf16LeBom"}};
 
 // Sends one key press (down and up) with the platform's scan code.
 void PressKey(WORD virtualKey, bool extended = false);

@@ -55,18 +55,6 @@ bool Press(int argc, wchar_t** argv) {
     return true;
 }
 
-bool Store(const wchar_t* name) {
-    HWND list = FindWindowW(L"Q17RapidkeyKeySetList", nullptr);
-    Command(list, IdStoreItem);
-    HWND edit = GetDlgItem(list, IdItemName);
-    if (!WaitUntil([&] { return IsWindowVisible(edit) != FALSE; })) {
-        return false;
-    }
-    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
-    PostMessageW(edit, WM_CHAR, VK_RETURN, 1);
-    return WaitUntil([&] { return !IsWindowVisible(edit); });
-}
-
 bool Click(const std::wstring& what) {
     int id = what == L"send"     ? IdSendKeys
              : what == L"speed"  ? IdSpeed
@@ -95,7 +83,7 @@ bool Run(int argc, wchar_t** argv) {
         return true;
     }
     if (command == L"store") {
-        return Store(argument.c_str());
+        return test::StoreInList(FindWindowW(L"Q17RapidkeyKeySetList", nullptr), argument.c_str());
     }
     if (command == L"ok") {
         HWND dialog = Dialog();

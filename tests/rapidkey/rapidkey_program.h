@@ -76,6 +76,31 @@ class RapidkeyProgram {
         return bar_;
     }
     ChildProcess& process() { return *process_; }
+
+    // Ends the program at once, as a crash or a power cut would.
+    bool Kill() {
+        TerminateProcess(process_->handle(), 1);
+        return process_->WaitForExit().has_value();
+    }
+
+    // The texts of the message box the program shows, once it shows one;
+    // the box is then closed with OK. Empty when none came within timeoutMs.
+    std::wstring TakeMessageBox(DWORD timeoutMs = q17::test::kLongWaitMs) const {
+        HWND box = nullptr;
+        WaitUntil(
+            [&] {
+                box = Window(L"#32770");
+                return box != nullptr && IsWindowVisible(box);
+            },
+            timeoutMs);
+        if (box == nullptr) {
+            return {};
+        }
+        std::wstring texts = StaticTexts(box);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        WaitUntil([&] { return !IsWindow(box); });
+        return texts;
+    }
     HWND bar() const { return bar_; }
     HWND Control(int id) const { return GetDlgItem(bar_, id); }
     void Command(int id) const {

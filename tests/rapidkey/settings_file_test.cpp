@@ -1,0 +1,139 @@
+// Rapidkey.exe and its settings file as a user meets them: a file an editor
+// saved in any of its encodings keeps its sets through a store, a rename and
+// a delete, with the old file kept as the backup; a file that cannot be read
+// or is read-only is left untouched and the user is told. The file is
+// checked after the program has been killed, so what counts is what was on
+// disk when the capture dialog closed.
+#include "tests/rapidkey/rapidkey_program.h"
+
+#include "rapidkey/key_set_list_form.h"
+#include "win/error_text.h"
+#include "win/window.h"
+
+namespace q17::rapidkey::test {
+namespace {
+
+const std::wstring kTwoSets = L"[Options]\r\nWait=25\r\n\r\n"
+                              L"[Item01]\r\nName=ジャンプ\r\nVKey=041\r\nMSec=300\r\nBurst=1\r\n"
+                              L"Order=0\r\n\r\n"
+                              L"[Item02]\r\nName=連射Ａ\r\nVKey=111 05A\r\nMSec=100\r\nBurst=0\r\n"
+                              L"Order=1\r\n\r\n";
+
+void Command(HWND window, int id) {
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+}
+
+struct SettingsFileTest : ::testing::Test {
+    RapidkeyProgram rapidkey;
+    HWND list = nullptr;
+    HWND items = nullptr;
+
+    // Opens the capture dialog; the list window's parts.
+    HWND OpenList() {
+        HWND dialog = rapidkey.OpenCapture();
+        list = rapidkey.Window(L"Q17RapidkeyKeySetList");
+        items = GetDlgItem(list, IdItems);
+        return dialog;
+    }
+    bool StoreAs(const wchar_t* name) { return StoreInList(list, name); }
+    void DeleteLine(int line) {
+        SendMessageW(items, LB_SETCURSEL, static_cast<WPARAM>(line), 0);
+        SendMessageW(list, WM_COMMAND, MAKEWPARAM(IdDeleteItem, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(list, IdDeleteItem)));
+    }
+};
+
+struct EditorFileTest : SettingsFileTest, ::testing::WithParamInterface<EditorEncoding> {};
+
+TEST_P(EditorFileTest, JapaneseNamedSetsSurviveAStoreARenameAndADelete) {
+    const std::string original = EditorBytes(GetParam().encoding, kTwoSets);
+    WriteFileBytes(rapidkey.ini(), original);
+    ASSERT_NE(rapidkey.Start(), nullptr);
+    ASSERT_TRUE(rapidkey.CaptureKeys({{'B', false}}));
+    HWND dialog = OpenList();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ListLines(items), (std::vector<std::wstring>{L"ジャンプ", L"連射Ａ"}));
+    ASSERT_TRUE(StoreAs(L"新しい組"));
+    DeleteLine(0);
+    EXPECT_EQ(ListLines(items), (std::vector<std::wstring>{L"連射Ａ", L"新しい組"}));
+    rapidkey.ConfirmCapture(dialog);
+    ASSERT_TRUE(rapidkey.Kill());
+    // The untouched set keeps its bytes in the file's own encoding, under
+    // its new number; the stored set follows it.
+    EXPECT_EQ(FileBytes(rapidkey.ini()),
+              EditorBytes(GetParam().encoding,
+                          L"[Options]\r\nWait=25\r\n\r\n"
+                          L"[Item01]\r\nName=連射Ａ\r\nVKey=111 05A\r\nMSec=100\r\nBurst=0\r\n"
+                          L"Order=1\r\n\r\n"
+                          L"[Item02]\r\nName=新しい組\r\nVKey=042\r\nMSec=200\r\nBurst=0\r\n"
+                          L"Order=0\r\n\r\n"));
+    EXPECT_EQ(FileBytes(rapidkey.ini() + L".bak"), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, EditorFileTest, ::testing::ValuesIn(kEditorEncodings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFileTest, ALockedFileIsToldOnceAndLeftUntouched) {
+    const std::string original = EditorBytes(FileEncoding::Cp932, kTwoSets);
+    WriteFileBytes(rapidkey.ini(), original);
+    // Another program holds the file open without sharing it.
+    HANDLE lock = CreateFileW(rapidkey.ini().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    ASSERT_NE(rapidkey.Start(), nullptr);
+    rapidkey.Command(IdKeySettings);
+    std::wstring message = rapidkey.TakeMessageBox();
+    EXPECT_NE(message.find(L"キー設定を読み込めませんでした。"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(rapidkey.ini()), std::wstring::npos) << message;
+    EXPECT_NE(message.find(win::ErrorText(ERROR_SHARING_VIOLATION)), std::wstring::npos) << message;
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        dialog = rapidkey.Window(L"Q17RapidkeyKeyCapture");
+        return dialog != nullptr && GetForegroundWindow() == dialog;
+    }));
+    PressKey('A');
+    ASSERT_TRUE(
+        WaitUntil([&] { return win::WindowText(GetDlgItem(dialog, IdKeyCount)) == L"1個"; }));
+    list = rapidkey.Window(L"Q17RapidkeyKeySetList");
+    items = GetDlgItem(list, IdItems);
+    EXPECT_TRUE(ListLines(items).empty());
+    ASSERT_TRUE(StoreAs(L"lost"));
+    rapidkey.ConfirmCapture(dialog);
+    // Opened again: the dialog is in front and has handled its messages, so
+    // a message it would show is there by now.
+    dialog = OpenList();
+    ASSERT_NE(dialog, nullptr);
+    q17::test::SyncWith(dialog);
+    EXPECT_EQ(rapidkey.Window(L"#32770"), nullptr);
+    StoreAs(L"lost too");
+    rapidkey.ConfirmCapture(dialog);
+    ASSERT_TRUE(rapidkey.Kill());
+    CloseHandle(lock);
+    EXPECT_EQ(FileBytes(rapidkey.ini()), original);
+    EXPECT_EQ(GetFileAttributesW((rapidkey.ini() + L".bak").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(SettingsFileTest, AReadOnlyFileIsLeftAsItIsAndTheUserIsTold) {
+    const std::string original = EditorBytes(FileEncoding::Utf16Le, kTwoSets);
+    WriteFileBytes(rapidkey.ini(), original);
+    ASSERT_TRUE(SetFileAttributesW(rapidkey.ini().c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_NE(rapidkey.Start(), nullptr);
+    ASSERT_TRUE(rapidkey.CaptureKeys({{'C', false}}));
+    HWND dialog = OpenList();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ListLines(items).size(), 2u);
+    ASSERT_TRUE(StoreAs(L"not kept"));
+    Command(dialog, IdOk);
+    std::wstring message = rapidkey.TakeMessageBox();
+    EXPECT_NE(message.find(L"キー設定を保存できませんでした。"), std::wstring::npos) << message;
+    EXPECT_NE(message.find(rapidkey.ini()), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"読み取り専用"), std::wstring::npos) << message;
+    ASSERT_TRUE(rapidkey.Kill());
+    EXPECT_EQ(FileBytes(rapidkey.ini()), original);
+    EXPECT_NE(GetFileAttributesW(rapidkey.ini().c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    SetFileAttributesW(rapidkey.ini().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+} // namespace
+} // namespace q17::rapidkey::test

@@ -114,6 +114,7 @@ void TyperBar::SendDirectKey(std::uint8_t vk, bool extended) {
         PostKeyStroke(port, waitMs_, vk, KeyPress | KeyRelease, extended);
         ClearTextBox();
         SetForegroundWindow(hwnd());
+        SetFocus(textBox_); // the next key comes from the field again
     }
     ImmReleaseContext(textBox_, context);
 }

@@ -214,6 +214,12 @@ LRESULT TyperBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
         DockOnDoubleClick();
         return 0;
+    case WM_ACTIVATE:
+        OnActivate(LOWORD(wParam) != WA_INACTIVE);
+        return 0;
+    case WM_SETFOCUS:
+        RestoreFocus();
+        return 0;
     case WM_SETCURSOR:
         if (OnSetCursor(reinterpret_cast<HWND>(wParam))) {
             return TRUE;
@@ -274,6 +280,27 @@ void TyperBar::OnCommand(WORD id, WORD code) {
         }
         break;
     }
+}
+
+// As the dialog manager does: the control that had the focus when the bar
+// was left gets it back when the bar is activated again (by Alt+Tab, a
+// click on its background, or after a key went to the emulator), instead
+// of the bar window itself, where typing would go nowhere.
+void TyperBar::OnActivate(bool active) {
+    if (active) {
+        RestoreFocus();
+        return;
+    }
+    HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(hwnd(), focus)) {
+        lastFocus_ = focus;
+    }
+}
+
+void TyperBar::RestoreFocus() {
+    bool usable = lastFocus_ != nullptr && IsChild(hwnd(), lastFocus_) &&
+                  IsWindowEnabled(lastFocus_) && IsWindowVisible(lastFocus_);
+    SetFocus(usable ? lastFocus_ : textBox_);
 }
 
 bool TyperBar::OnSetCursor(HWND control) {

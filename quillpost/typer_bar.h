@@ -31,6 +31,8 @@ class TyperBar : public win::Window {
   private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WORD id, WORD code);
+    void OnActivate(bool active);
+    void RestoreFocus();
     bool OnSetCursor(HWND control);
     void OnDestroy();
 
@@ -80,6 +82,8 @@ class TyperBar : public win::Window {
     HWND targetHandle_ = nullptr;
     std::int32_t waitMs_ = kDefaultWaitMs;
     bool docked_ = false; // the sizing frame goes at the first docking
+
+    HWND lastFocus_ = nullptr; // the control that had the focus when the bar was left
 
     HWND waitEdit_ = nullptr;
     HWND textEdit_ = nullptr;

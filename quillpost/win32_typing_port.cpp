@@ -91,4 +91,9 @@ void Win32TypingPort::FocusBar() {
     SetFocus(textBox_);
 }
 
+void Win32TypingPort::BringBarToFront() {
+    SetForegroundWindow(bar_);
+    SetFocus(textBox_);
+}
+
 } // namespace q17::quillpost

@@ -29,6 +29,7 @@ class Win32TypingPort : public TypingPort {
     void SetForegroundLockTimeout(std::uint32_t ms) override;
     void FocusTarget() override;
     void FocusBar() override;
+    void BringBarToFront() override;
 
   private:
     HWND target_, bar_, textBox_;

@@ -86,6 +86,10 @@ void RecordingPort::FocusBar() {
     calls.push_back("focus bar");
 }
 
+void RecordingPort::BringBarToFront() {
+    calls.push_back(attached ? "bar to front while attached" : "bar to front");
+}
+
 std::string Down(std::uint8_t vk, bool extended) {
     return KeyRow(msg::KeyDown, vk, Base(vk, extended) | 0x00000001u);
 }

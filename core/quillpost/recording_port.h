@@ -28,6 +28,7 @@ class RecordingPort : public TypingPort {
     void SetForegroundLockTimeout(std::uint32_t ms) override;
     void FocusTarget() override;
     void FocusBar() override;
+    void BringBarToFront() override;
 
     // The fake system.
     std::map<std::uint8_t, kana::KeyStroke> layoutKeys; // bytes our layout can type

@@ -28,8 +28,9 @@ class Typing {
         }
         Stroke(kVkReturn, KeyPress | KeyRelease);
         port_.FocusBar();
-        port_.SetForegroundLockTimeout(savedLock);
         port_.AttachToTarget(false);
+        port_.BringBarToFront();
+        port_.SetForegroundLockTimeout(savedLock);
     }
 
   private:

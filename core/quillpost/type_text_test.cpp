@@ -38,7 +38,8 @@ Rows Stroke(std::uint8_t vk) {
 }
 
 const Rows kOpening = {"attach", "get lock", "set lock 0", "focus target"};
-const Rows kClosing = Concat({Stroke(0x0D), {"focus bar", "set lock 200000", "detach"}});
+const Rows kClosing =
+    Concat({Stroke(0x0D), {"focus bar", "detach", "bar to front", "set lock 200000"}});
 
 Rows Type(RecordingPort& port, TargetKind target, std::string_view text, bool fieldEmpty = false) {
     TypeText(port, {target, kWait, fieldEmpty, text});

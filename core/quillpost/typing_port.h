@@ -49,6 +49,10 @@ class TypingPort {
     virtual void FocusTarget() = 0;
     // The bar active again, the focus in its text field.
     virtual void FocusBar() = 0;
+    // The bar in the foreground with the focus in its text field, once our
+    // thread is detached: the active window of an attached input is not the
+    // foreground one after the detach, and keys typed next would be lost.
+    virtual void BringBarToFront() = 0;
 };
 
 } // namespace q17::quillpost

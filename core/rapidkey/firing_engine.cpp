@@ -5,17 +5,18 @@
 
 namespace q17::rapidkey {
 
-void FiringEngine::PostKeys(std::uint32_t message, std::uint32_t flags) {
-    std::size_t count = std::min(keys_.KeyCodes.size(), kMaxKeys);
+void FiringEngine::PostKeys(const KeySet& keys, std::uint32_t message, std::uint32_t flags) {
+    std::size_t count = std::min(keys.KeyCodes.size(), kMaxKeys);
     for (std::size_t i = 0; i < count; ++i) {
-        host_.PostKey(message, keys_.KeyCodes[i], flags | keys_.KeyBits[i]);
-        host_.Sleep(flags == kFirstDownFlags ? keys_.KeyWait : 0);
+        host_.PostKey(message, keys.KeyCodes[i], flags | keys.KeyBits[i]);
+        host_.Sleep(flags == kFirstDownFlags ? keys.KeyWait : 0);
     }
 }
 
 void FiringEngine::PressKeys() {
     MarkBusy(true);
-    PostKeys(kWmKeyDown, kFirstDownFlags);
+    pressed_ = keys_;
+    PostKeys(pressed_, kWmKeyDown, kFirstDownFlags);
     Arm(HoldTimer, holdTime_);
     if (holdTime_ > kRepeatThresholdMs) {
         Arm(RepeatTimer, kRepeatPeriodMs);
@@ -49,7 +50,12 @@ void FiringEngine::StopTimers() {
 }
 
 void FiringEngine::ReleaseAllKeys() {
-    PostKeys(kWmKeyUp, kReleaseFlags);
+    ReleasePressed();
+}
+
+void FiringEngine::ReleasePressed() {
+    PostKeys(pressed_, kWmKeyUp, kReleaseFlags);
+    pressed_.Clear();
 }
 
 void FiringEngine::OnTimer(int id) {
@@ -58,7 +64,7 @@ void FiringEngine::OnTimer(int id) {
         EndPress();
         break;
     case RepeatTimer:
-        PostKeys(kWmKeyDown, kRepeatFlags);
+        PostKeys(pressed_, kWmKeyDown, kRepeatFlags);
         break;
     case GapTimer:
         NextPress();
@@ -72,7 +78,7 @@ void FiringEngine::OnTimer(int id) {
 void FiringEngine::EndPress() {
     Kill(RepeatTimer);
     Kill(HoldTimer);
-    PostKeys(kWmKeyUp, kReleaseFlags);
+    ReleasePressed();
     if (rapidRunning_) {
         Arm(GapTimer, kGapPeriodMs);
     } else {

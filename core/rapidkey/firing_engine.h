@@ -43,16 +43,19 @@ class EngineHost {
     virtual void SetBusy(bool busy) = 0;
 };
 
+// Each press takes its own copy of the current set: repeats and releases go
+// to exactly the keys that went down, even when the current set changes
+// while they are held.
 class FiringEngine {
   public:
     FiringEngine(const KeySet& keys, EngineHost& host) : keys_(keys), host_(host) {}
 
-    void PostKeys(std::uint32_t message, std::uint32_t flags);
     void PressKeys();
     void StartSingle(std::int32_t ms);
     void StartRapid(std::int32_t intervalMs);
     void StopRapid();
     void StopTimers();
+    // Releases the keys that are down, if any (when the bar is destroyed).
     void ReleaseAllKeys();
 
     // One expiry of the bar's timer with this id.
@@ -60,8 +63,11 @@ class FiringEngine {
 
     bool RapidRunning() const { return rapidRunning_; }
     std::int32_t HoldTime() const { return holdTime_; }
+    bool KeysDown() const { return !pressed_.empty(); }
 
   private:
+    void PostKeys(const KeySet& keys, std::uint32_t message, std::uint32_t flags);
+    void ReleasePressed();
     void Arm(int id, std::int32_t periodMs);
     void Kill(int id);
     void EndPress();
@@ -70,6 +76,7 @@ class FiringEngine {
     void MarkBusy(bool busy);
 
     const KeySet& keys_;
+    KeySet pressed_; // the keys of the press in progress; empty when all are up
     EngineHost& host_;
     std::int32_t holdTime_ = 0;
     bool rapidRunning_ = false;

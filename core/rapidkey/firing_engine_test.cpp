@@ -213,8 +213,78 @@ TEST_F(EngineTest, AnEmptySetPostsNothingButTimesAsUsual) {
 
 TEST_F(EngineTest, PostsAtMost256Keys) {
     keys = {std::vector<std::uint8_t>(300, kA), std::vector<std::uint32_t>(300, kABits), 0};
-    engine.ReleaseAllKeys();
+    engine.StartSingle(100);
     EXPECT_EQ(host.log.size(), kMaxKeys);
+    engine.ReleaseAllKeys();
+    EXPECT_EQ(host.log.size(), 2 * kMaxKeys);
+}
+
+constexpr std::uint8_t kB = 0x42;
+constexpr std::uint32_t kBBits = 0x00300000;
+
+// The current set changes while a press holds its keys (a stored set loaded
+// or the set cleared right after a stop): the keys that went down repeat
+// and go up, none of the new set.
+TEST_F(EngineTest, APressRepeatsAndReleasesTheKeysThatWentDown) {
+    struct Case {
+        const char* name;
+        void (*act)(FiringEngine&, VirtualHost&, KeySet&);
+        std::vector<Row> rows;
+    } cases[] = {
+        {"stop, then another set",
+         [](FiringEngine& e, VirtualHost& h, KeySet& k) {
+             e.StartRapid(400);
+             h.RunUntil(e, 100);
+             e.StopRapid();
+             k = {{kB}, {kBBits}, 0};
+             h.RunUntil(e, 2000);
+         },
+         {Down(0), Up(300), Ended(300)}}, // a stop ends the repeats
+        {"cleared during a hold",
+         [](FiringEngine& e, VirtualHost& h, KeySet& k) {
+             e.StartSingle(500);
+             h.RunUntil(e, 100);
+             k.Clear();
+             h.RunUntil(e, 2000);
+         },
+         {Down(0), Repeat(200), Repeat(400), Up(500), Ended(500)}},
+        {"closed after the set changed",
+         [](FiringEngine& e, VirtualHost& h, KeySet& k) {
+             e.StartSingle(5000);
+             h.RunUntil(e, 100);
+             k = {{kB}, {kBBits}, 0};
+             e.StopTimers();
+             e.ReleaseAllKeys();
+             e.ReleaseAllKeys(); // nothing is down any more
+         },
+         {Down(0), Up(100)}},
+        {"closed while idle",
+         [](FiringEngine& e, VirtualHost& h, KeySet&) {
+             e.StartSingle(100);
+             h.RunUntil(e, 1000);
+             e.StopTimers();
+             e.ReleaseAllKeys();
+         },
+         {Down(0), Up(100), Ended(100)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeySet current{{kA}, {kABits}, 0};
+        VirtualHost fresh;
+        FiringEngine fired(current, fresh);
+        c.act(fired, fresh, current);
+        ExpectTimeline(c.rows, fresh.log);
+        EXPECT_FALSE(fired.KeysDown());
+    }
+}
+
+TEST_F(EngineTest, TheNextRapidPressTakesTheSetAsItIsThen) {
+    engine.StartRapid(100);
+    host.RunUntil(engine, 100);
+    keys = {{kB}, {kBBits}, 0};
+    host.RunUntil(engine, 130);
+    ExpectTimeline({Down(0), Up(75), {125, kDown, kB, 0x00000001 | kBBits}}, host.log);
+    EXPECT_TRUE(engine.KeysDown());
 }
 
 } // namespace

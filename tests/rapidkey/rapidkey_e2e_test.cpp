@@ -138,6 +138,41 @@ TEST_F(RapidkeyE2eTest, QuittingDuringAHoldReleasesTheKeys) {
     EXPECT_EQ(CountOf(keys, WM_KEYUP, kUp), 2u);
 }
 
+// Rapid fire stopped during a long hold; the set is cleared and another key
+// captured while the press still runs: its end, and the exit, release the key
+// that went down, and nothing of the new set reaches the host.
+TEST_F(RapidkeyE2eTest, ASetChangedDuringTheLastPressStillReleasesTheKeyThatWentDown) {
+    ASSERT_TRUE(rapidkey.CaptureKeys({{'A', false}}));
+    rapidkey.SetRapidMode(true);
+    rapidkey.SetTime(L"4000"); // holds 3000 ms
+    rapidkey.Command(IdSendKeys);
+    ASSERT_EQ(host.WaitForKeys(1).size(), 1u);
+    rapidkey.Command(IdSendKeys);
+    ASSERT_TRUE(
+        WaitUntil([&] { return win::WindowText(rapidkey.Control(IdSendKeys)) == L"連射開始"; }));
+    HWND dialog = rapidkey.OpenCapture();
+    ASSERT_NE(dialog, nullptr);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IdClear, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IdClear)));
+    ASSERT_TRUE(
+        WaitUntil([&] { return win::WindowText(GetDlgItem(dialog, IdKeyCount)) == L"0個"; }));
+    PressKey('B');
+    ASSERT_TRUE(
+        WaitUntil([&] { return win::WindowText(GetDlgItem(dialog, IdKeyCount)) == L"1個"; }));
+    rapidkey.ConfirmCapture(dialog);
+    ASSERT_TRUE(WaitUntil([&] { return CountOf(host.Keys(), WM_KEYUP, kUp) == 1; }));
+    rapidkey.Command(IdQuit);
+    ASSERT_TRUE(rapidkey.process().WaitForExit().has_value());
+    std::vector<KeyMessage> keys = host.Keys();
+    std::uint32_t a = Bits('A');
+    std::vector<KeyRow> expected = {{WM_KEYDOWN, 'A', kDown | a}};
+    for (std::size_t i = 0; i + 2 < keys.size(); ++i) {
+        expected.push_back({WM_KEYDOWN, 'A', kRepeat | a}); // sent before the stop
+    }
+    expected.push_back({WM_KEYUP, 'A', kUp | a});
+    q17::test::ExpectKeySequence(expected, keys);
+}
+
 std::vector<int> NoWaitStates(const StandinEmulator& host) {
     std::vector<int> states;
     for (const auto& event : host.Events()) {

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "tests/support/real_input.h" // OnScreen
+
 namespace q17::test {
 
 // Activates window, presses the left button at from (screen coordinates; it
@@ -12,8 +14,5 @@ namespace q17::test {
 // once the window's top-left corner has moved by to - from, or after a time
 // limit. Returns whether the move loop started.
 bool DragWithMouse(HWND window, POINT from, POINT to);
-
-// The screen point of a point in window's client area.
-POINT OnScreen(HWND window, POINT client);
 
 } // namespace q17::test

@@ -72,6 +72,11 @@ std::vector<KeyMessage> StandinEmulator::WaitForKeys(size_t count, DWORD timeout
     return keys;
 }
 
+std::vector<KeyMessage> StandinEmulator::KeysWhenQuiet(DWORD quietMs) const {
+    CountWhenQuiet([&] { return Keys().size(); }, quietMs);
+    return Keys();
+}
+
 std::optional<LogEvent>
 StandinEmulator::WaitForEvent(const std::string& kind,
                               const std::function<bool(const LogEvent&)>& match,

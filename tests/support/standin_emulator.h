@@ -45,6 +45,10 @@ class StandinEmulator {
     // key messages then (fewer after timeoutMs).
     std::vector<KeyMessage> WaitForKeys(size_t count, DWORD timeoutMs = kLongWaitMs) const;
 
+    // The key messages once none has come for quietMs: for the places where
+    // "no stray key arrives" is the point.
+    std::vector<KeyMessage> KeysWhenQuiet(DWORD quietMs = kQuietMs) const;
+
     // Polls the log for the first event of the kind (that match accepts, when
     // given); nothing after timeoutMs or once the stand-in has ended.
     std::optional<LogEvent> WaitForEvent(const std::string& kind,

@@ -25,6 +25,22 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs, DWORD po
     }
 }
 
+size_t CountWhenQuiet(const std::function<size_t()>& count, DWORD quietMs, DWORD limitMs) {
+    size_t last = count();
+    DWORD changed = GetTickCount();
+    WaitUntil(
+        [&] {
+            size_t now = count();
+            if (now != last) {
+                last = now;
+                changed = GetTickCount();
+            }
+            return GetTickCount() - changed >= quietMs;
+        },
+        limitMs, kQuietPollMs / 5);
+    return last;
+}
+
 void SyncWith(HWND window) {
     DWORD_PTR result = 0;
     SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kLongWaitMs, &result);

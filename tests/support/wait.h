@@ -20,6 +20,15 @@ constexpr DWORD kQuietPollMs = 100;
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kLongWaitMs,
                DWORD pollMs = 2);
 
+// A quiet period long enough for the tools' paced keys (tens of ms apart).
+constexpr DWORD kQuietMs = 500;
+
+// Polls count (dispatching messages) until its value has stayed the same
+// for quietMs, and returns that value (the last one after limitMs): for the
+// places where "nothing more arrives" is the point.
+size_t CountWhenQuiet(const std::function<size_t()>& count, DWORD quietMs = kQuietMs,
+                      DWORD limitMs = kLongWaitMs);
+
 // Dispatches every message waiting in the calling thread's queue.
 void DrainMessages();
 

@@ -209,7 +209,7 @@ LRESULT TyperBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_LBUTTONDOWN:
-        win::DragByCaption(hwnd());
+        DragWithButtonDown();
         return 0;
     case WM_LBUTTONDBLCLK:
         DockOnDoubleClick();
@@ -235,12 +235,20 @@ LRESULT TyperBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return Window::OnMessage(message, wParam, lParam);
 }
 
+// A command of a hidden or disabled control, or of none, is one that no user
+// could give (another program sent it): it is ignored. The control is the
+// one the id names, whatever window the message claims to come from.
 void TyperBar::OnCommand(WORD id, WORD code) {
+    HWND control = GetDlgItem(hwnd(), id);
+    if (control == nullptr || (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) == 0 ||
+        !IsWindowEnabled(control)) {
+        return;
+    }
     switch (id) {
     case kTargetLabelId:
     case kWaitLabelId:
         if (code == STN_CLICKED) {
-            win::DragByCaption(hwnd());
+            DragWithButtonDown();
         } else if (code == STN_DBLCLK) {
             DockOnDoubleClick();
         }
@@ -267,7 +275,7 @@ void TyperBar::OnCommand(WORD id, WORD code) {
         break;
     case kQuitButtonId:
         if (code == BN_CLICKED) {
-            PostQuitMessage(0);
+            Quit();
         }
         break;
     case kWaitBoxId:
@@ -311,9 +319,28 @@ bool TyperBar::OnSetCursor(HWND control) {
     return true;
 }
 
+// Only a press the user still holds drags: a press or label click that
+// another program posted would start a move loop that waits for a release
+// that never comes. A modal loop that takes the WM_QUIT of a close made
+// meanwhile does not hand it on, so it is posted again for the message loop.
+void TyperBar::DragWithButtonDown() {
+    if (GetKeyState(VK_LBUTTON) >= 0) {
+        return;
+    }
+    win::DragByCaption(hwnd());
+    if (quitting_) {
+        PostQuitMessage(0);
+    }
+}
+
+void TyperBar::Quit() {
+    quitting_ = true;
+    PostQuitMessage(0);
+}
+
 void TyperBar::OnDestroy() {
     RestoreScreen();
-    PostQuitMessage(0);
+    Quit();
 }
 
 } // namespace q17::quillpost

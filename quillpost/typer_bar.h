@@ -32,6 +32,8 @@ class TyperBar : public win::Window {
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WORD id, WORD code);
     void OnActivate(bool active);
+    void DragWithButtonDown();
+    void Quit();
     void RestoreFocus();
     bool OnSetCursor(HWND control);
     void OnDestroy();
@@ -81,7 +83,8 @@ class TyperBar : public win::Window {
     std::size_t targetIndex_ = 0;
     HWND targetHandle_ = nullptr;
     std::int32_t waitMs_ = kDefaultWaitMs;
-    bool docked_ = false; // the sizing frame goes at the first docking
+    bool docked_ = false;   // the sizing frame goes at the first docking
+    bool quitting_ = false; // WM_QUIT has been posted
 
     HWND lastFocus_ = nullptr; // the control that had the focus when the bar was left
 

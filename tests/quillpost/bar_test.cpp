@@ -10,6 +10,7 @@
 namespace q17::test {
 namespace {
 
+using quillpost::kQuitButtonId;
 using quillpost::kScreenButtonId;
 using quillpost::kSpeedButtonId;
 using quillpost::kTargetBoxId;
@@ -135,6 +136,56 @@ TEST(QuillpostBar, DraggingTheBackgroundOrALabelMovesTheBar) {
     ASSERT_TRUE(DragWithMouse(quillpost.bar(), label, {label.x - 60, label.y + 30}));
     EXPECT_EQ(quillpost.BarRect().left, docked.left - 20);
     EXPECT_EQ(quillpost.BarRect().top, docked.top + 5);
+}
+
+// Commands that another program posts and no user could give: the id of a
+// disabled control (whatever window the message claims to come from), or a
+// label's click without the mouse button down. The bar ignores them.
+TEST(QuillpostBar, IgnoresCommandsOfControlsAUserCannotUse) {
+    // Each target running, so that a command that got through would act.
+    StandinEmulator q17(L"Q17", {L"--command-ffff", L"--dialog-tab", L"1"});
+    StandinEmulator p8w(L"P8W", {L"--noactivate"}, {120, 60, 646, 400});
+    StandinEmulator np2(L"NP2", {L"--noactivate"}, {140, 70, 646, 400});
+    ASSERT_TRUE(q17.ready() && p8w.ready() && np2.ready());
+    QuillpostDriver quillpost;
+    ASSERT_TRUE(quillpost.ready());
+    const RECT docked = quillpost.BarRect();
+    auto post = [&](int id, WORD code, int claimed) {
+        PostMessageW(quillpost.bar(), WM_COMMAND, MAKEWPARAM(id, code),
+                     reinterpret_cast<LPARAM>(quillpost.Control(claimed)));
+        quillpost.Send(quillpost.bar(), WM_NULL);
+    };
+    struct Case {
+        const char* state;
+        int pick; // target picked first (-1: none)
+        int id;
+        WORD code;
+        int claimed; // the control whose handle the message carries
+    };
+    const Case cases[] = {
+        {"speed button disabled for P8W", 1, kSpeedButtonId, BN_CLICKED, kSpeedButtonId},
+        {"... claiming the enabled quit button", 1, kSpeedButtonId, BN_CLICKED, kQuitButtonId},
+        {"screen button disabled for NP2", 2, kScreenButtonId, BN_CLICKED, kScreenButtonId},
+        {"no control has the id", 0, 999, BN_CLICKED, kQuitButtonId},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        if (c.pick >= 0) {
+            quillpost.PickTarget(c.pick);
+        }
+        post(c.id, c.code, c.claimed);
+        EXPECT_EQ(quillpost.Text(quillpost.Control(kSpeedButtonId)), L"全速");
+        EXPECT_EQ(quillpost.Text(quillpost.Control(kScreenButtonId)), L"全画面");
+        EXPECT_TRUE(quillpost.process().running());
+    }
+    // A label's click without the button down starts no drag: the bar takes
+    // a close at once and the program ends.
+    quillpost.PickTarget(0);
+    post(kTargetLabelId, STN_CLICKED, kTargetLabelId);
+    EXPECT_EQ(quillpost.BarRect().top, docked.top);
+    EXPECT_FALSE(q17.WaitForEvent("COMMAND", {}, 200).has_value());
+    PostMessageW(quillpost.bar(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(quillpost.process().WaitForExit(), std::optional<DWORD>(0));
 }
 
 TEST(QuillpostBar, WaitFieldReadsSignAndDigitsAndKeepsTenAtLeast) {

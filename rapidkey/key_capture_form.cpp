@@ -229,10 +229,7 @@ LRESULT CALLBACK KeyCaptureForm::KeyboardHook(int code, WPARAM wParam, LPARAM lP
     if (code == HC_ACTION) {
         self->OnKey(key, bits);
     }
-    if (IsSwallowedKey(key)) {
-        return 1;
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    return 1; // a captured key never acts on the dialog: no button, focus or menu
 }
 
 } // namespace q17::rapidkey

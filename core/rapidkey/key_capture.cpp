@@ -27,10 +27,6 @@ bool CaptureKey(KeySet& keys, std::uint32_t virtualKey, std::uint32_t lParam) {
     return true;
 }
 
-bool IsSwallowedKey(std::uint32_t virtualKey) {
-    return virtualKey == 9 || virtualKey == 13 || virtualKey == 18 || virtualKey == 32;
-}
-
 std::string TrimKeyName(std::string name) {
     if (name.size() > kMaxKeyNameBytes) {
         name.resize(kMaxKeyNameBytes);

@@ -1,5 +1,5 @@
-// What the capture dialog's keyboard hook records and swallows, and how it
-// names the keys.
+// What the capture dialog's keyboard hook records, and how it names the
+// keys. (While it captures, the hook lets no key act on the dialog.)
 #pragma once
 
 #include "core/rapidkey/key_set.h"
@@ -19,9 +19,6 @@ class KeyNameSource {
 // Records a fresh key-down (bit 30 of lParam clear) of a key not yet in the
 // set; returns whether the key was added.
 bool CaptureKey(KeySet& keys, std::uint32_t virtualKey, std::uint32_t lParam);
-
-// Tab, Enter, Alt and Space never reach the dialog while it captures.
-bool IsSwallowedKey(std::uint32_t virtualKey);
 
 // The platform's name cut to 15 bytes with its first "Right " removed.
 std::string TrimKeyName(std::string name);

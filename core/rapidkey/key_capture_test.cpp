@@ -1,4 +1,4 @@
-// What the capture hook records, swallows and how it names keys.
+// What the capture hook records and how it names keys.
 #include "core/rapidkey/key_capture.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +30,6 @@ TEST(CaptureKey, RecordsEachFreshKeyDownOnceInPressingOrder) {
     EXPECT_EQ(keys.KeyCodes, (std::vector<std::uint8_t>{0x41, 0x10, 0x11}));
     EXPECT_EQ(keys.KeyBits, (std::vector<std::uint32_t>{0x001E0000, 0x002A0000, 0x011D0000}));
     EXPECT_EQ(KeyCountText(keys.KeyCodes.size()), "3\x8C\xC2");
-}
-
-TEST(IsSwallowedKey, TabEnterAltAndSpaceOnly) {
-    for (std::uint32_t vk = 0; vk < 256; ++vk) {
-        bool swallowed = vk == 9 || vk == 13 || vk == 18 || vk == 32;
-        EXPECT_EQ(IsSwallowedKey(vk), swallowed) << vk;
-    }
 }
 
 TEST(TrimKeyName, RemovesTheFirstRightAndKeeps15Bytes) {

@@ -21,9 +21,32 @@ struct CaptureTest : BarTest {
     }
     HWND Names() const { return dialog->control(IdKeyNames); }
     std::wstring Count() const { return win::WindowText(dialog->control(IdKeyCount)); }
-    void Settle() {
-        WaitUntil([] { return false; }, 60);
+    // Input sent to the foreground window of this thread is in its queue
+    // once SendInput returns: handling the queue handles the keys.
+    void Settle() { q17::test::DrainMessages(); }
+};
+
+// Counts the menu loops the thread enters, and ends each at once.
+class MenuWatch {
+  public:
+    MenuWatch() {
+        entered_ = 0;
+        hook_ = SetWindowsHookExW(WH_CALLWNDPROC, Watch, nullptr, GetCurrentThreadId());
     }
+    ~MenuWatch() { UnhookWindowsHookEx(hook_); }
+    int entered() const { return entered_; }
+
+  private:
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
+        auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && sent->message == WM_ENTERMENULOOP) {
+            ++entered_;
+            PostMessageW(sent->hwnd, WM_CANCELMODE, 0, 0);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline int entered_ = 0;
+    HHOOK hook_;
 };
 
 TEST_F(CaptureTest, RecordsEachKeyOnceInPressingOrder) {
@@ -54,19 +77,34 @@ TEST_F(CaptureTest, LeftThenRightShiftIsOneKeyWithTheLeftName) {
     EXPECT_EQ(Count(), L"1個");
 }
 
-TEST_F(CaptureTest, SpaceEnterTabAndAltAreRecordedAndReachNoControl) {
+// Keys that act on a window: F10 then Down opens the system menu, and so
+// does Alt+Space; Space and Enter press the focused button; Tab and the
+// arrows move the focus; Esc cancels. While the dialog captures, each is
+// recorded and nothing else happens.
+TEST_F(CaptureTest, NoCapturedKeyActsOnTheDialog) {
     SendMessageW(dialog->control(IdOrder), BM_SETCHECK, BST_CHECKED, 0);
     program->optionWait = 40;
     SetFocus(dialog->control(IdOk));
-    for (WORD vk : {VK_SPACE, VK_RETURN, VK_TAB, VK_MENU}) {
+    MenuWatch menus;
+    PressKey(VK_F10);
+    PressKey(VK_DOWN, true);
+    SendKey(VK_MENU, false);
+    PressKey(VK_SPACE);
+    SendKey(VK_MENU, true);
+    for (WORD vk : {VK_RETURN, VK_TAB, VK_ESCAPE}) {
         PressKey(vk);
     }
+    PressKey(VK_RIGHT, true);
     Settle();
     EXPECT_EQ(program->keys.KeyCodes,
-              (std::vector<std::uint8_t>{VK_SPACE, VK_RETURN, VK_TAB, VK_MENU}));
-    EXPECT_EQ(GetFocus(), dialog->control(IdOk)); // Tab moved nothing
-    EXPECT_EQ(program->keys.KeyWait, 0);          // OK was not pressed by Space or Enter
-    EXPECT_EQ(Count(), L"4個");
+              (std::vector<std::uint8_t>{VK_F10, VK_DOWN, VK_MENU, VK_SPACE, VK_RETURN, VK_TAB,
+                                         VK_ESCAPE, VK_RIGHT}));
+    EXPECT_EQ(Count(), L"8個");
+    EXPECT_EQ(menus.entered(), 0);
+    EXPECT_EQ(GetFocus(), dialog->control(IdOk)); // Tab and Right moved nothing
+    EXPECT_EQ(program->keys.KeyWait, 0);          // OK was not pressed
+    EXPECT_TRUE(IsWindowVisible(dialog->hwnd()));
+    EXPECT_EQ(GetForegroundWindow(), dialog->hwnd());
 }
 
 TEST_F(CaptureTest, KeysAreNotRecordedWhileAnotherWindowIsInFront) {

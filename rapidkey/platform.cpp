@@ -97,7 +97,7 @@ std::string Encode(std::string_view text, FileEncoding encoding) {
 std::string PlatformKeyNames::KeyName(std::uint32_t keyBits) const {
     wchar_t name[kKeyNameChars] = {};
     GetKeyNameTextW(static_cast<LONG>(keyBits), name, kKeyNameChars);
-    return win::ToCp932(name);
+    return win::ToCp932Marked(name);
 }
 
 std::uint8_t PlatformScanCodes::ScanCode(std::uint8_t virtualKey) const {

@@ -11,7 +11,8 @@
 
 namespace q17::rapidkey {
 
-// Key names from the keyboard layout (GetKeyNameText), in code page 932.
+// Key names from the keyboard layout (GetKeyNameText), in code page 932;
+// characters it lacks become "?", so that the list shows what is kept.
 class PlatformKeyNames : public KeyNameSource {
   public:
     std::string KeyName(std::uint32_t keyBits) const override;

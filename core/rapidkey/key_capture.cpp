@@ -1,6 +1,8 @@
 // Capture rules of the key capture dialog.
 #include "core/rapidkey/key_capture.h"
 
+#include "core/rapidkey/profile_reader.h"
+
 #include <algorithm>
 
 namespace q17::rapidkey {
@@ -28,9 +30,7 @@ bool CaptureKey(KeySet& keys, std::uint32_t virtualKey, std::uint32_t lParam) {
 }
 
 std::string TrimKeyName(std::string name) {
-    if (name.size() > kMaxKeyNameBytes) {
-        name.resize(kMaxKeyNameBytes);
-    }
+    name.resize(CutBytes(name, kMaxKeyNameBytes).size());
     std::size_t right = name.find(kRightPrefix);
     if (right != std::string::npos) {
         name.erase(right, kRightPrefix.size());

@@ -20,7 +20,8 @@ class KeyNameSource {
 // set; returns whether the key was added.
 bool CaptureKey(KeySet& keys, std::uint32_t virtualKey, std::uint32_t lParam);
 
-// The platform's name cut to 15 bytes with its first "Right " removed.
+// The platform's name (code page 932) cut to 15 bytes without splitting a
+// double-byte character, with its first "Right " removed.
 std::string TrimKeyName(std::string name);
 
 // A line of the dialog's key list: one blank and the key's name.

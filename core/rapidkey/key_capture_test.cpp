@@ -32,7 +32,7 @@ TEST(CaptureKey, RecordsEachFreshKeyDownOnceInPressingOrder) {
     EXPECT_EQ(KeyCountText(keys.KeyCodes.size()), "3\x8C\xC2");
 }
 
-TEST(TrimKeyName, RemovesTheFirstRightAndKeeps15Bytes) {
+TEST(TrimKeyName, RemovesTheFirstRightAndKeeps15BytesOfWholeCharacters) {
     struct Case {
         const char* platform;
         const char* shown;
@@ -44,6 +44,12 @@ TEST(TrimKeyName, RemovesTheFirstRightAndKeeps15Bytes) {
         {"RightCtrl", "RightCtrl"},
         {"A very long key name", "A very long key"},
         {"", ""},
+        // Double-byte names are cut before a character that would not fit.
+        {"\x83\x4C\x81\x5B\x83\x4C\x81\x5B\x83\x4C\x81\x5B\x83\x4C\x81\x5B",
+         "\x83\x4C\x81\x5B\x83\x4C\x81\x5B\x83\x4C\x81\x5B\x83\x4C"},
+        {"Num \x83\x4C\x81\x5B\x83\x4C\x81\x5B\xB6\xB6\x83\x4C", // ｶ is one byte
+         "Num \x83\x4C\x81\x5B\x83\x4C\x81\x5B\xB6\xB6"},
+        {"Right \x83\x4C\x81\x5B\x83\x4C\x81\x5B\x83\x4C", "\x83\x4C\x81\x5B\x83\x4C\x81\x5B"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TrimKeyName(c.platform), c.shown) << c.platform;

@@ -36,22 +36,6 @@ std::string_view Unquote(std::string_view value) {
     return value;
 }
 
-// Cuts to at most maxBytes bytes without splitting a double-byte character.
-std::string_view CutBytes(std::string_view value, std::size_t maxBytes) {
-    if (value.size() <= maxBytes) {
-        return value;
-    }
-    std::size_t end = 0;
-    while (end < maxBytes) {
-        std::size_t width = IsLeadByte(static_cast<unsigned char>(value[end])) ? 2 : 1;
-        if (end + width > maxBytes) {
-            break;
-        }
-        end += width;
-    }
-    return value.substr(0, end);
-}
-
 int DigitValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
@@ -78,6 +62,21 @@ std::string FoldCase(std::string_view name) {
         }
     }
     return folded;
+}
+
+std::string_view CutBytes(std::string_view value, std::size_t maxBytes) {
+    if (value.size() <= maxBytes) {
+        return value;
+    }
+    std::size_t end = 0;
+    while (end < maxBytes) {
+        std::size_t width = IsLeadByte(static_cast<unsigned char>(value[end])) ? 2 : 1;
+        if (end + width > maxBytes) {
+            break;
+        }
+        end += width;
+    }
+    return value.substr(0, end);
 }
 
 std::int32_t ProfileInteger(std::string_view text) {

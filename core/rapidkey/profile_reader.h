@@ -48,4 +48,8 @@ std::int32_t ProfileInteger(std::string_view text);
 // Letter case folded for ASCII letters only, double-byte characters kept.
 std::string FoldCase(std::string_view name);
 
+// The longest start of a code page 932 text of at most maxBytes bytes that
+// does not split a double-byte character.
+std::string_view CutBytes(std::string_view text, std::size_t maxBytes);
+
 } // namespace q17::rapidkey

@@ -15,6 +15,9 @@ constexpr wchar_t kClassName[] = L"TfrmMain";
 constexpr wchar_t kTitlebarClassName[] = L"TfrmMainTitlebar";
 constexpr wchar_t kConnectFailure[] = L"接続に失敗しました";
 constexpr WPARAM kMoveByCaption = 0xF012; // SC_MOVE | HTCAPTION
+// The end of a wait between keys that is left to the clock alone: a message
+// handled this close to the end would make the key late.
+constexpr std::int64_t kPumpSlackUs = 1500;
 
 bool KeyHeld(int key) {
     return GetKeyState(key) < 0;
@@ -240,6 +243,12 @@ std::string TfrmMain::KanaText() {
     return win::ToCp932(win::WindowText(Control(IDC_EDTKANA)));
 }
 
+void TfrmMain::ShowSending(bool sending) {
+    SendMessageW(Control(IDC_EDT2B), EM_SETREADONLY, sending, 0);
+    SendMessageW(Control(IDC_EDTKANA), EM_SETREADONLY, sending, 0);
+    EnableWindow(Control(IDC_BTNSEND), !sending);
+}
+
 void TfrmMain::SetInputText(std::string_view text) {
     SetWindowTextW(Control(IDC_EDT2B), win::FromCp932(text).c_str());
 }
@@ -288,6 +297,7 @@ void TfrmMain::PumpMessages() {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
+            closed_ = true;
             PostQuitMessage(static_cast<int>(msg.wParam)); // for the main loop
             return;
         }
@@ -296,9 +306,21 @@ void TfrmMain::PumpMessages() {
 }
 
 // Waits end on a schedule, so that posting and pumping between two waits
-// do not lengthen the gaps between keys.
+// do not lengthen the gaps between keys. The bar's messages are handled as
+// they come until shortly before the end, so that 終了 acts at once however
+// long the wait; the last stretch is timed by the clock alone.
 void TfrmMain::Sleep(int milliseconds) {
-    win::WaitUntilMicroseconds(pacer_.WaitEnd(win::NowMicroseconds(), milliseconds));
+    const std::int64_t end = pacer_.WaitEnd(win::NowMicroseconds(), milliseconds);
+    for (std::int64_t remaining = end - win::NowMicroseconds();
+         remaining > kPumpSlackUs && !closed_; remaining = end - win::NowMicroseconds()) {
+        MsgWaitForMultipleObjectsEx(0, nullptr,
+                                    static_cast<DWORD>((remaining - kPumpSlackUs) / 1000),
+                                    QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        PumpMessages();
+    }
+    if (!closed_) {
+        win::WaitUntilMicroseconds(end);
+    }
 }
 
 bool TfrmMain::TitleStrip::Create(HWND bar) {

@@ -27,6 +27,7 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     void BringToFront() override;
     void FocusInput() override;
     std::string KanaText() override;
+    void ShowSending(bool sending) override;
     void SetInputText(std::string_view text) override;
     void SetKanaText(std::string_view text) override;
     void MoveTo(int left, int top) override;

@@ -211,12 +211,27 @@ TEST_F(KanabarWithoutHost, FullScreenShowsTheMessageAndStaysInWindowMode) {
     EXPECT_FALSE(IsWindowVisible(bar.backdrop()));
 }
 
+// A host and a bar that waits timing ms after each key-down and key-up.
+struct TimedRig {
+    explicit TimedRig(int timing) : ini("[Env]\r\nTiming=" + std::to_string(timing) + "\r\n") {}
+    bool ready() const { return host.ready() && bar.ready(); }
+    // Sets a box, presses 転送 and returns once the first key is at the host.
+    void StartSend(int box, const std::wstring& text) {
+        bar.SetText(box, text);
+        bar.Click(IDC_BTNSEND);
+        host.WaitForKeys(1);
+    }
+
+    std::string ini;
+    StandinEmulator host{L"Q17", {}, kDockHost};
+    KanabarUnderTest bar{&ini};
+};
+
 TEST(KanabarLongText, LongPasteConvertsAndIsSentWholeWhileTheBarAnswers) {
-    const std::string ini = "[Env]\r\nTiming=5\r\n";
-    StandinEmulator host(L"Q17", {}, kDockHost);
-    KanabarUnderTest bar(&ini);
-    ASSERT_TRUE(host.ready());
-    ASSERT_TRUE(bar.ready());
+    TimedRig rig(5);
+    ASSERT_TRUE(rig.ready());
+    StandinEmulator& host = rig.host;
+    KanabarUnderTest& bar = rig.bar;
 
     std::wstring pasted;
     for (int i = 0; i < 2500; ++i) {
@@ -248,11 +263,10 @@ TEST(KanabarLongText, LongPasteConvertsAndIsSentWholeWhileTheBarAnswers) {
 }
 
 TEST(KanabarLongText, ExitDuringASendEndsTheProgramAndDropsTheRest) {
-    const std::string ini = "[Env]\r\nTiming=10\r\n";
-    StandinEmulator host(L"Q17", {}, kDockHost);
-    KanabarUnderTest bar(&ini);
-    ASSERT_TRUE(host.ready());
-    ASSERT_TRUE(bar.ready());
+    TimedRig rig(10);
+    ASSERT_TRUE(rig.ready());
+    StandinEmulator& host = rig.host;
+    KanabarUnderTest& bar = rig.bar;
     bar.SetText(IDC_EDTKANA, std::wstring(2000, L'ｶ')); // 40 s of keys
     bar.Click(IDC_BTNSEND);
     host.WaitForKeys(4);
@@ -266,6 +280,46 @@ TEST(KanabarLongText, ExitDuringASendEndsTheProgramAndDropsTheRest) {
         EXPECT_EQ(keys[i].wParam, static_cast<uint32_t>('T')) << i; // no Return
         EXPECT_EQ(keys[i].message, i % 2 == 0 ? WM_KEYDOWN : WM_KEYUP) << i;
     }
+}
+
+TEST(KanabarLongText, ReturnAgainDuringASendSendsNothingMore) {
+    TimedRig rig(30);
+    ASSERT_TRUE(rig.ready());
+    rig.StartSend(IDC_EDT2B, L"あいう");
+    StandinEmulator& host = rig.host;
+    KanabarUnderTest& bar = rig.bar;
+    // Return in the box and another click, while the text goes out: the bar
+    // shows that it is busy and takes neither.
+    PostMessageW(bar.Control(IDC_EDT2B), WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    bar.Click(IDC_BTNSEND);
+    bar.Sync();
+    EXPECT_FALSE(IsWindowEnabled(bar.Control(IDC_BTNSEND)));
+    EXPECT_NE(GetWindowLongW(bar.Control(IDC_EDT2B), GWL_STYLE) & ES_READONLY, 0);
+    EXPECT_NE(GetWindowLongW(bar.Control(IDC_EDTKANA), GWL_STYLE) & ES_READONLY, 0);
+
+    host.WaitForKeys(8);
+    WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
+    bar.Sync();
+    ExpectKeySequence(Rows({Press('3'), Press('E'), Press('4'), Press(VK_RETURN)}),
+                      KeysBeforeFence(host));
+    EXPECT_TRUE(IsWindowEnabled(bar.Control(IDC_BTNSEND)));
+    EXPECT_EQ(GetWindowLongW(bar.Control(IDC_EDT2B), GWL_STYLE) & ES_READONLY, 0);
+    EXPECT_EQ(bar.Text(IDC_EDT2B), L"");
+}
+
+TEST(KanabarLongText, ExitActsAtOnceInALongWait) {
+    TimedRig rig(60000);
+    ASSERT_TRUE(rig.ready());
+    rig.StartSend(IDC_EDTKANA, L"ｶ");
+    StandinEmulator& host = rig.host;
+    KanabarUnderTest& bar = rig.bar;
+    bar.Click(IDC_BTNEXIT);
+    // Within the limit of this wait, well short of the minute the key is held.
+    ASSERT_TRUE(bar.process().WaitForExit().has_value());
+    std::vector<KeyMessage> keys = KeysBeforeFence(host);
+    ExpectKeySequence(Press('T'), keys); // let go, and no Return
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_LT(keys[1].usec - keys[0].usec, 60'000'000);
 }
 
 } // namespace

@@ -65,6 +65,9 @@ class Bar {
 
     Settings settings_;
     BarPorts ports_;
+    // One transmission at a time: a send or key asked for while one runs
+    // (from the bar's events handled inside it) is dropped.
+    bool transmitting_ = false;
     bool FullScreenMode = false;
     int SavedScreenWidth = 0, SavedScreenHeight = 0;
     int SavedHostLeft = 0, SavedHostTop = 0, SavedHostWidth = 0, SavedHostHeight = 0;

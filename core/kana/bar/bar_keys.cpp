@@ -65,22 +65,32 @@ void Bar::SendText(WindowId window, std::string_view text) {
 }
 
 void Bar::SendACode(std::uint8_t code, bool shift) {
+    if (transmitting_) {
+        return;
+    }
     WindowId host = FindHostWindow(true);
     if (host == 0) {
         return;
     }
+    transmitting_ = true;
     ports_.host.SetForeground(host);
     ports_.thread.PumpMessages();
     SendAKey(host, code, shift);
+    transmitting_ = false;
     ports_.view.BringToFront();
     ports_.view.FocusInput();
 }
 
 void Bar::btnSendClick() {
+    if (transmitting_) {
+        return;
+    }
     WindowId host = FindHostWindow(true);
     if (host == 0) {
         return;
     }
+    transmitting_ = true;
+    ports_.view.ShowSending(true);
     ports_.host.SetForeground(host);
     ports_.thread.PumpMessages();
     SendText(host, ports_.view.KanaText());
@@ -88,6 +98,8 @@ void Bar::btnSendClick() {
         return;
     }
     SendAKey(host, kana::vk::Return, false);
+    transmitting_ = false;
+    ports_.view.ShowSending(false);
     ports_.view.BringToFront();
     ports_.view.SetInputText("");
     ports_.view.SetKanaText("");
@@ -95,7 +107,8 @@ void Bar::btnSendClick() {
 }
 
 void Bar::edt2bChange(std::string_view text) {
-    if (text == kAsciiSpace || text == kFullWidthSpace) {
+    // While keys go out, a lone space is text like any other.
+    if (!transmitting_ && (text == kAsciiSpace || text == kFullWidthSpace)) {
         if (FindHostWindow(true) == 0) {
             return;
         }

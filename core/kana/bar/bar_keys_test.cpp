@@ -1,4 +1,4 @@
-// Key replay into the host: exact sequences of posts, pumps and waits for
+// Key replay into the host: exact sequences of posts and waits for
 // sending text, the lone-space rule, function keys and a missing host.
 #include "core/kana/bar/bar.h"
 #include "core/kana/bar/fake_bar_system.h"
@@ -13,7 +13,10 @@ using testing::FakeBarSystem;
 using testing::KeyPress;
 using testing::Lines;
 
-const std::string kFind = "find Q17p2 WinUI";
+// A send's first and last effects around its keys.
+const std::vector<std::string> kSendStart = {"sending", "foreground host"};
+const std::vector<std::string> kSendEnd = {"sent",         "foreground bar", "edt2b = ''",
+                                           "edtKana = ''", "edtKana = ''",   "focus edt2b"};
 
 class BarKeys : public ::testing::Test {
   protected:
@@ -35,24 +38,15 @@ TEST_F(BarKeys, TypedKanaIsShownHalfWidthAndSentAsKeysThenReturn) {
     fake.log.clear();
 
     bar.btnSendClick();
-    ExpectLog(
-        Lines({{kFind, "foreground host", "pump"},
-               KeyPress('T'),
-               KeyPress('U'),
-               KeyPress(0x0D),
-               {"foreground bar", "edt2b = ''", "edtKana = ''", "edtKana = ''", "focus edt2b"}}),
-        fake.log);
+    ExpectLog(Lines({kSendStart, KeyPress('T'), KeyPress('U'), KeyPress(0x0D), kSendEnd}),
+              fake.log);
     EXPECT_EQ(fake.input, "");
     EXPECT_EQ(fake.kana, "");
 }
 
 TEST_F(BarKeys, EmptySendPostsOnlyReturn) {
     bar.btnSendClick();
-    ExpectLog(
-        Lines({{kFind, "foreground host", "pump"},
-               KeyPress(0x0D),
-               {"foreground bar", "edt2b = ''", "edtKana = ''", "edtKana = ''", "focus edt2b"}}),
-        fake.log);
+    ExpectLog(Lines({kSendStart, KeyPress(0x0D), kSendEnd}), fake.log);
 }
 
 TEST_F(BarKeys, SendsWhatEdtKanaHoldsByteByByte) {
@@ -61,15 +55,9 @@ TEST_F(BarKeys, SendsWhatEdtKanaHoldsByteByByte) {
     fake.kana = "\xA7\x82\xa9"
                 "A";
     bar.btnSendClick();
-    ExpectLog(
-        Lines({{kFind, "foreground host", "pump"},
-               KeyPress('3', true),
-               KeyPress(0),
-               KeyPress('4', true),
-               KeyPress(0),
-               KeyPress(0x0D),
-               {"foreground bar", "edt2b = ''", "edtKana = ''", "edtKana = ''", "focus edt2b"}}),
-        fake.log);
+    ExpectLog(Lines({kSendStart, KeyPress('3', true), KeyPress(0), KeyPress('4', true), KeyPress(0),
+                     KeyPress(0x0D), kSendEnd}),
+              fake.log);
 }
 
 TEST_F(BarKeys, LoneSpacePostsOneSpaceAndEmptiesBothBoxes) {
@@ -77,7 +65,7 @@ TEST_F(BarKeys, LoneSpacePostsOneSpaceAndEmptiesBothBoxes) {
         fake.log.clear();
         fake.kana = "stale";
         Type(space);
-        ExpectLog(Lines({{kFind, kFind, "foreground host", "pump"},
+        ExpectLog(Lines({{"foreground host"},
                          KeyPress(0x20),
                          {"foreground bar", "focus edt2b", "edt2b = ''", "edtKana = ''"}}),
                   fake.log);
@@ -96,18 +84,18 @@ TEST_F(BarKeys, MissingHostShowsTheMessageOnceAndChangesNothing) {
     Type("\x82\xa9");
     fake.log.clear();
     bar.btnSendClick();
-    ExpectLog({kFind, "failure box"}, fake.log);
+    ExpectLog({"failure box"}, fake.log);
     EXPECT_EQ(fake.kana, "\xB6");
 
     fake.log.clear();
     Type(" ");
-    ExpectLog({kFind, "failure box"}, fake.log);
+    ExpectLog({"failure box"}, fake.log);
     EXPECT_EQ(fake.input, " ");
     EXPECT_EQ(fake.kana, "\xB6");
 
     fake.log.clear();
     bar.edt2bKeyDown(0x70, {});
-    ExpectLog({kFind, "failure box"}, fake.log);
+    ExpectLog({"failure box"}, fake.log);
 }
 
 TEST_F(BarKeys, ClosingTheBarDuringASendDropsTheRest) {
@@ -115,14 +103,33 @@ TEST_F(BarKeys, ClosingTheBarDuringASendDropsTheRest) {
     int pumps = 0;
     fake.onPump = [&] { fake.closed = ++pumps == 3; }; // closed during ｧ's key-up
     bar.btnSendClick();
-    ExpectLog(Lines({{kFind, "foreground host", "pump"}, KeyPress('3', true)}), fake.log);
+    ExpectLog(Lines({kSendStart, KeyPress('3', true)}), fake.log);
+}
+
+TEST_F(BarKeys, NothingElseIsSentWhileASendRuns) {
+    fake.kana = "\xB1"; // ｱ: key 3
+    int pumps = 0;
+    fake.onPump = [&] {
+        if (++pumps == 2) { // while ｱ is down: Return again, F1, a lone space
+            bar.btnSendClick();
+            bar.edt2bKeyDown(0x70, {});
+            Type(" ");
+        }
+    };
+    bar.btnSendClick();
+    std::vector<std::string> first = KeyPress('3');
+    first.insert(first.begin() + 1, "edtKana = ' '");
+    ExpectLog(Lines({kSendStart, first, KeyPress(0x0D), kSendEnd}), fake.log);
+
+    fake.log.clear();
+    bar.edt2bKeyDown(0x70, {}); // afterwards as ever
+    ExpectLog(Lines({{"foreground host"}, KeyPress(0x70), {"foreground bar", "focus edt2b"}}),
+              fake.log);
 }
 
 TEST_F(BarKeys, FunctionKeyGoesThroughSendACode) {
     bar.edt2bKeyDown(0x76, {}); // F7: Shift+F2
-    ExpectLog(Lines({{kFind, "foreground host", "pump"},
-                     KeyPress(0x71, true),
-                     {"foreground bar", "focus edt2b"}}),
+    ExpectLog(Lines({{"foreground host"}, KeyPress(0x71, true), {"foreground bar", "focus edt2b"}}),
               fake.log);
     fake.log.clear();
     bar.edt2bKeyDown('A', {});
@@ -173,13 +180,13 @@ class BarKeysTiming10 : public BarKeys {
     BarKeysTiming10() : BarKeys(Timing10()) {}
 };
 
-TEST_F(BarKeysTiming10, LongTextWaitsTwiceTimingPerByteAndPumpsBetweenKeys) {
+TEST_F(BarKeysTiming10, LongTextWaitsTwiceTimingPerByteToTheHostOfTheClass) {
+    fake.hostClassName = "Other Class";
     fake.kana = std::string(10000, '\xB1');
     bar.btnSendClick();
-    EXPECT_EQ(fake.log.front(), "find Other Class");
     EXPECT_EQ(std::count(fake.log.begin(), fake.log.end(), "sleep 10"), 2 * 10001);
-    EXPECT_EQ(std::count(fake.log.begin(), fake.log.end(), "pump"), 2 * 10001 + 1);
     EXPECT_EQ(std::count(fake.log.begin(), fake.log.end(), "WM_KEYDOWN 0x33"), 10000);
+    EXPECT_EQ(fake.kana, "");
 }
 
 } // namespace

@@ -60,6 +60,8 @@ class BarView {
     // Keyboard focus to the input box edt2b.
     virtual void FocusInput() = 0;
     virtual std::string KanaText() = 0;
+    // While a text is being sent: both boxes read-only and 転送(&S) disabled.
+    virtual void ShowSending(bool sending) = 0;
     // Sets edt2b, which runs the bar's change handler as typing does.
     virtual void SetInputText(std::string_view text) = 0;
     virtual void SetKanaText(std::string_view text) = 0;

@@ -12,8 +12,6 @@ using testing::ExpectLog;
 using testing::FakeBarSystem;
 using testing::Lines;
 
-const std::string kFind = "find Q17p2 WinUI";
-
 const std::vector<std::string> kWindowCommands = {
     "show btnFullScreen",         "hide btnBack2Windows", "enable mnuPopFullScreen",
     "disable mnuPopBack2Windows", "show pnlTitlebar",     "hide cbDispMenu"};
@@ -23,17 +21,15 @@ const std::vector<std::string> kFullScreenCommands = {
 
 // The host spans (100, 50)-(746, 519): 646 x 469.
 const std::vector<std::string> kToFullScreen = Lines({
-    {kFind},
     kFullScreenCommands,
-    {"display 640x480", "show backdrop", "foreground host", "pump",
-     "place host topmost -3,-21 646x469", "pump", "bar topmost", "move bar 0,448", "foreground bar",
-     "focus edt2b"},
+    {"display 640x480", "show backdrop", "foreground host", "place host topmost -3,-21 646x469",
+     "bar topmost", "move bar 0,448", "foreground bar", "focus edt2b"},
 });
 
 // Back from there: the display's and the host's first places.
 const std::vector<std::string> kBack2Windows = Lines({
     kWindowCommands,
-    {"hide backdrop", "bar not topmost", "display 1024x768", kFind,
+    {"hide backdrop", "bar not topmost", "display 1024x768",
      "place host not topmost 100,50 646x469"},
 });
 
@@ -47,14 +43,14 @@ class BarScreen : public ::testing::Test {
 
 TEST_F(BarScreen, StartDocksUnderTheHost) {
     bar.FormCreate();
-    ExpectLog(Lines({kWindowCommands, {kFind, "move bar 100,519", "pump"}}), fake.log);
+    ExpectLog(Lines({kWindowCommands, {"move bar 100,519"}}), fake.log);
     EXPECT_FALSE(bar.fullScreenMode());
 }
 
 TEST_F(BarScreen, StartWithoutHostStaysAndSaysNothing) {
     fake.hostPresent = false;
     bar.FormCreate();
-    ExpectLog(Lines({kWindowCommands, {kFind}}), fake.log);
+    ExpectLog(kWindowCommands, fake.log);
 }
 
 TEST_F(BarScreen, ToFullScreenPlacesHostAndBar) {
@@ -68,11 +64,10 @@ TEST_F(BarScreen, ToFullScreenPlacesHostAndBar) {
 TEST_F(BarScreen, ToFullScreenTicksTheMenuBoxAndPlacesWithMenu) {
     fake.menuBoxTicked = false;
     bar.ToFullScreen();
-    ExpectLog(Lines({{kFind},
-                     kFullScreenCommands,
-                     {"display 640x480", "show backdrop", "foreground host", "pump",
-                      "place host topmost -3,-21 646x469", "tick cbDispMenu", kFind,
-                      "place host topmost -3,-21 646x469", "move bar 0,448", "pump", "bar topmost",
+    ExpectLog(Lines({kFullScreenCommands,
+                     {"display 640x480", "show backdrop", "foreground host",
+                      "place host topmost -3,-21 646x469", "tick cbDispMenu",
+                      "place host topmost -3,-21 646x469", "move bar 0,448", "bar topmost",
                       "move bar 0,448", "foreground bar", "focus edt2b"}}),
               fake.log);
     EXPECT_TRUE(fake.menuBoxTicked);
@@ -81,7 +76,7 @@ TEST_F(BarScreen, ToFullScreenTicksTheMenuBoxAndPlacesWithMenu) {
 TEST_F(BarScreen, ToFullScreenWithoutHostChangesNothing) {
     fake.hostPresent = false;
     bar.ToFullScreen();
-    ExpectLog({kFind, "failure box"}, fake.log);
+    ExpectLog({"failure box"}, fake.log);
     EXPECT_FALSE(bar.fullScreenMode());
 }
 
@@ -90,7 +85,7 @@ TEST_F(BarScreen, MenuBoxMovesHostAndBarUpAndDown) {
     fake.log.clear();
     bar.cbDispMenuClick(false);
     bar.cbDispMenuClick(true);
-    ExpectLog({kFind, "place host topmost -3,-41 646x469", "move bar 0,428", kFind,
+    ExpectLog({"place host topmost -3,-41 646x469", "move bar 0,428",
                "place host topmost -3,-21 646x469", "move bar 0,448"},
               fake.log);
 }
@@ -104,7 +99,7 @@ TEST_F(BarScreen, MenuPlacementNeedsFullScreenAndHost) {
     fake.log.clear();
     fake.hostPresent = false;
     bar.withoutMenu();
-    ExpectLog({kFind, "failure box"}, fake.log);
+    ExpectLog({"failure box"}, fake.log);
 }
 
 TEST_F(BarScreen, Back2WindowsRestoresDisplayAndHost) {
@@ -121,9 +116,8 @@ TEST_F(BarScreen, Back2WindowsWithoutHostRestoresOnlyTheDisplay) {
     fake.log.clear();
     fake.hostPresent = false;
     bar.Back2Windows();
-    ExpectLog(
-        Lines({kWindowCommands, {"hide backdrop", "bar not topmost", "display 1024x768", kFind}}),
-        fake.log);
+    ExpectLog(Lines({kWindowCommands, {"hide backdrop", "bar not topmost", "display 1024x768"}}),
+              fake.log);
 }
 
 TEST_F(BarScreen, ExitFromFullScreenRestoresFirst) {

@@ -1,5 +1,7 @@
-// A recording stand-in for the bar's window system: every call becomes one
-// line of a log, and the test compares the log with the expected lines.
+// A recording stand-in for the bar's window system: every effect (a key or
+// a move that reaches the host, a wait, what the boxes, the bar's windows and
+// the display show) becomes one line of a log, and the test compares the log
+// with the expected lines. Look-ups and message pumps leave no line.
 #pragma once
 
 #include "core/kana/bar/bar.h"
@@ -55,13 +57,13 @@ class FakeBarSystem : public HostWindows,
     Bar* bar = nullptr; // receives edt2bChange when edt2b is set
     bool closed = false;
     std::function<void()> onPump; // what the user does while events are pumped
+    std::string hostClassName = "Q17p2 WinUI";
     std::vector<std::string> log;
 
     BarPorts Ports() { return BarPorts{*this, *this, *this, *this, *this}; }
 
     WindowId Find(const std::string& className) override {
-        log.push_back("find " + className);
-        return hostPresent ? kHost : 0;
+        return hostPresent && className == hostClassName ? kHost : 0;
     }
     void PostKey(WindowId window, KeyMessage message, std::uint8_t code) override {
         log.push_back(std::string(message == KeyMessage::Down ? "WM_KEYDOWN " : "WM_KEYUP ") +
@@ -80,7 +82,6 @@ class FakeBarSystem : public HostWindows,
     }
 
     void PumpMessages() override {
-        log.push_back("pump");
         if (onPump) {
             onPump();
         }
@@ -94,6 +95,7 @@ class FakeBarSystem : public HostWindows,
     void BringToFront() override { log.push_back("foreground bar"); }
     void FocusInput() override { log.push_back("focus edt2b"); }
     std::string KanaText() override { return kana; }
+    void ShowSending(bool sending) override { log.push_back(sending ? "sending" : "sent"); }
     void SetInputText(std::string_view text) override {
         log.push_back("edt2b = '" + Escaped(text) + "'");
         input = text;
@@ -166,15 +168,14 @@ inline void ExpectLog(const std::vector<std::string>& expected,
     ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << table;
 }
 
-// The lines of one key press: key-down, pump, wait, key-up, pump, wait.
+// The lines of one key press: key-down, wait, key-up, wait.
 inline std::vector<std::string> KeyPress(int code, bool shift = false, int timing = 70) {
     std::vector<std::string> lines;
     if (shift) {
         lines.push_back("WM_KEYDOWN 0x10");
     }
-    std::vector<std::string> press = {
-        "WM_KEYDOWN " + Hex(code), "pump", "sleep " + std::to_string(timing),
-        "WM_KEYUP " + Hex(code),   "pump", "sleep " + std::to_string(timing)};
+    std::vector<std::string> press = {"WM_KEYDOWN " + Hex(code), "sleep " + std::to_string(timing),
+                                      "WM_KEYUP " + Hex(code), "sleep " + std::to_string(timing)};
     lines.insert(lines.end(), press.begin(), press.end());
     if (shift) {
         lines.push_back("WM_KEYUP 0x10");

@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <thread>
 
+#include "standin/emulator/standin_window.h"
 #include "tests/support/wait.h"
 #include "tests/win/stalling_window.h"
 #include "win/clock.h"
+#include "win/foreign_window.h"
+#include "win/host_settings.h"
 
 namespace {
 
@@ -102,9 +105,36 @@ void TimeCallBack() {
     peerThread.join();
 }
 
+// The whole settings drive against a stand-in on a thread of this process:
+// answering, never showing the first tab, and hung before the command.
+void TimeHostDrive() {
+    struct Case {
+        const char* label;
+        bool tabStuck, hung;
+    } cases[] = {
+        {"SetHostNoWait, host answering", false, false},
+        {"SetHostNoWait, first tab never selected", true, false},
+        {"SetHostNoWait, host hung", false, true},
+    };
+    for (const Case& c : cases) {
+        q17::standin::StandinOptions options;
+        options.noActivate = true;
+        options.tabStuck = c.tabStuck;
+        q17::standin::StandinThread host(options);
+        if (c.hung) {
+            PostMessageW(host.hwnd(), q17::standin::kHangMessage, q17::standin::kHangForever, 0);
+            q17::test::WaitUntil([&] { return !q17::win::Answers(host.hwnd(), 50); });
+        }
+        long long start = q17::win::NowMicroseconds();
+        bool done = q17::win::SetHostNoWait(host.hwnd(), q17::win::NoWaitAction::Click);
+        std::printf("%-58s %8.1f ms  done %d\n", c.label, MsSince(start), done);
+    }
+}
+
 } // namespace
 
 int main() {
+    TimeHostDrive();
     TimeCallBack();
     StallingWindow target;
     HWND window = target.hwnd();

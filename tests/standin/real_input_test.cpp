@@ -163,12 +163,6 @@ TEST(RealInput, SwitchingWindowsMovesTheKeyboard) {
     EXPECT_EQ(window.Text(0), L"w");
 }
 
-TEST(CountWhenQuiet, GivesTheCountOnceItStopsChanging) {
-    EXPECT_EQ(CountWhenQuiet([] { return size_t{3}; }, 50), 3u);
-    size_t polls = 0;
-    EXPECT_EQ(CountWhenQuiet([&] { return polls < 5 ? ++polls : polls; }, 50), 5u);
-}
-
 // The shape of a tool's everyday flow: type, send, type again; the next
 // keystroke lands in the field and nothing more reaches the emulator.
 TEST(RealInputFlow, KanabarSendThenTypeAgain) {

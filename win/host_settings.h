@@ -24,8 +24,9 @@ enum class NoWaitAction {
 // kHostSettingsWaitMs (and a moment) even when the host stops answering.
 // True when OK was clicked. When it gives up after the window appeared, the
 // window is shown again (without taking the foreground; at once, or when a
-// hung host pumps again), so that the user can see it and close it.
-// Handles what other threads send to the caller's thread while it waits.
+// hung host pumps again), so that the user can see it and close it. While a
+// call waits for the host, what other threads send to the caller's thread is
+// handled (posted messages, input among them, wait).
 bool SetHostNoWait(HWND host, NoWaitAction action);
 
 // The command of the item at position 11 (separators counted) of the host's

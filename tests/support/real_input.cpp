@@ -87,10 +87,10 @@ bool CursorAt(POINT at) {
     return cursor.x == at.x && cursor.y == at.y;
 }
 
-void Describe(std::ostream& out, HWND window) {
+// "0x... Class "title" (pid N)", or "none".
+std::string Describe(HWND window) {
     if (window == nullptr) {
-        out << "none";
-        return;
+        return "none";
     }
     wchar_t className[64] = {}, title[64] = {};
     GetClassNameW(window, className, 64);
@@ -101,7 +101,7 @@ void Describe(std::ostream& out, HWND window) {
     char line[320];
     std::snprintf(line, sizeof line, "0x%08X %ls \"%ls\" (pid %lu)",
                   static_cast<unsigned>(reinterpret_cast<UINT_PTR>(window)), className, title, pid);
-    out << line;
+    return line;
 }
 
 } // namespace
@@ -148,8 +148,7 @@ bool Click(HWND control, Button button) {
         return under == control || IsChild(control, under);
     };
     if (!WaitUntil(onControl, kInputWaitMs)) {
-        ADD_FAILURE() << "the middle of the control is covered by "
-                      << ::testing::PrintToString(InputFocus{under, nullptr, nullptr});
+        ADD_FAILURE() << "the middle of the control is covered by " << Describe(under);
         return false;
     }
     ClickAt(at, button);
@@ -238,13 +237,8 @@ InputFocus ReadInputFocus() {
 }
 
 std::ostream& operator<<(std::ostream& out, const InputFocus& place) {
-    out << "foreground ";
-    Describe(out, place.foreground);
-    out << ", active ";
-    Describe(out, place.active);
-    out << ", focus ";
-    Describe(out, place.focus);
-    return out;
+    return out << "foreground " << Describe(place.foreground) << ", active "
+               << Describe(place.active) << ", focus " << Describe(place.focus);
 }
 
 bool WaitForFocus(HWND control, DWORD timeoutMs) {

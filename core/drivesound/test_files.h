@@ -1,5 +1,6 @@
 // Test helpers: an in-memory FileReader, a host that does nothing, a builder
-// of WAV file bytes, and the playing slots of the mix benchmarks.
+// of WAV file bytes, a tool's decoding as the drive sounds hold it, and the
+// playing slots of the mix benchmarks.
 #pragma once
 
 #include "abi/stereo_frame.h"

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
+
+#include "win/owned.h"
 
 namespace q17::dacport {
 
@@ -14,16 +17,13 @@ namespace {
 
 class Win32CaptureSink : public CaptureSink {
   public:
-    explicit Win32CaptureSink(HANDLE file) : file_(file) {}
-    Win32CaptureSink(const Win32CaptureSink&) = delete;
-    Win32CaptureSink& operator=(const Win32CaptureSink&) = delete;
-    ~Win32CaptureSink() override { CloseHandle(file_); }
+    explicit Win32CaptureSink(win::OwnedFile file) : file_(std::move(file)) {}
 
     bool Append(const uint8_t* bytes, size_t count) override {
         while (count > 0) {
             DWORD written = 0;
             const auto chunk = static_cast<DWORD>(count < kLargestWrite ? count : kLargestWrite);
-            if (!WriteFile(file_, bytes, chunk, &written, nullptr) || written == 0) {
+            if (!WriteFile(file_.get(), bytes, chunk, &written, nullptr) || written == 0) {
                 return false;
             }
             bytes += written;
@@ -36,20 +36,20 @@ class Win32CaptureSink : public CaptureSink {
         LARGE_INTEGER at;
         at.QuadPart = offset;
         const bool written =
-            SetFilePointerEx(file_, at, nullptr, FILE_BEGIN) && Append(bytes, count);
+            SetFilePointerEx(file_.get(), at, nullptr, FILE_BEGIN) && Append(bytes, count);
         at.QuadPart = 0;
-        return SetFilePointerEx(file_, at, nullptr, FILE_END) && written;
+        return SetFilePointerEx(file_.get(), at, nullptr, FILE_END) && written;
     }
 
     bool Truncate(uint64_t length) override {
         LARGE_INTEGER at;
         at.QuadPart = static_cast<LONGLONG>(length);
-        return SetFilePointerEx(file_, at, nullptr, FILE_BEGIN) && SetEndOfFile(file_);
+        return SetFilePointerEx(file_.get(), at, nullptr, FILE_BEGIN) && SetEndOfFile(file_.get());
     }
 
   private:
     static constexpr size_t kLargestWrite = 1u << 30;
-    HANDLE file_;
+    win::OwnedFile file_;
 };
 
 // The file name, widened: it is ASCII.
@@ -61,16 +61,12 @@ std::wstring FileName() {
 } // namespace
 
 std::unique_ptr<CaptureSink> Win32CaptureFiles::Create() {
-    const HANDLE file = CreateFileW(FileName().c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    win::OwnedFile file(CreateFileW(FileName().c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
         return nullptr;
     }
-    auto* sink = new (std::nothrow) Win32CaptureSink(file);
-    if (sink == nullptr) {
-        CloseHandle(file);
-    }
-    return std::unique_ptr<CaptureSink>(sink);
+    return std::unique_ptr<CaptureSink>(new (std::nothrow) Win32CaptureSink(std::move(file)));
 }
 
 uint64_t Win32TickClock::NowMilliseconds() {

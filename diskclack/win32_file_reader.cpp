@@ -16,9 +16,9 @@ bool Win32FileReader::Open(const char* name) {
     if (MultiByteToWideChar(kShiftJis, MB_ERR_INVALID_CHARS, name, -1, wideName, MAX_PATH) == 0) {
         return false;
     }
-    file_ = CreateFileW(wideName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                        FILE_ATTRIBUTE_NORMAL, nullptr);
-    return file_ != INVALID_HANDLE_VALUE;
+    file_.reset(CreateFileW(wideName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    return static_cast<bool>(file_);
 }
 
 bool Win32FileReader::Seek(int32_t distance, Origin origin) {
@@ -27,12 +27,12 @@ bool Win32FileReader::Seek(int32_t distance, Origin origin) {
                                                      : FILE_END;
     LARGE_INTEGER move;
     move.QuadPart = distance;
-    return SetFilePointerEx(file_, move, nullptr, method) != FALSE;
+    return SetFilePointerEx(file_.get(), move, nullptr, method) != FALSE;
 }
 
 int32_t Win32FileReader::Read(void* buffer, int32_t count) {
     DWORD got = 0;
-    if (count < 0 || !ReadFile(file_, buffer, static_cast<DWORD>(count), &got, nullptr)) {
+    if (count < 0 || !ReadFile(file_.get(), buffer, static_cast<DWORD>(count), &got, nullptr)) {
         return -1;
     }
     return static_cast<int32_t>(got);
@@ -40,14 +40,11 @@ int32_t Win32FileReader::Read(void* buffer, int32_t count) {
 
 int64_t Win32FileReader::Length() {
     LARGE_INTEGER size;
-    return GetFileSizeEx(file_, &size) ? size.QuadPart : -1;
+    return GetFileSizeEx(file_.get(), &size) ? size.QuadPart : -1;
 }
 
 void Win32FileReader::Close() {
-    if (file_ != INVALID_HANDLE_VALUE) {
-        CloseHandle(file_);
-        file_ = INVALID_HANDLE_VALUE;
-    }
+    file_.reset();
 }
 
 } // namespace q17::diskclack

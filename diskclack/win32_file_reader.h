@@ -5,15 +5,12 @@
 
 #include <windows.h>
 
+#include "win/owned.h"
+
 namespace q17::diskclack {
 
 class Win32FileReader final : public drivesound::FileReader {
   public:
-    Win32FileReader() = default;
-    Win32FileReader(const Win32FileReader&) = delete;
-    Win32FileReader& operator=(const Win32FileReader&) = delete;
-    ~Win32FileReader() override { Close(); }
-
     // The name is Shift_JIS bytes; a bare name is in the current directory.
     bool Open(const char* name) override;
     bool Seek(int32_t distance, Origin origin) override;
@@ -22,7 +19,7 @@ class Win32FileReader final : public drivesound::FileReader {
     void Close() override;
 
   private:
-    HANDLE file_ = INVALID_HANDLE_VALUE;
+    win::OwnedFile file_;
 };
 
 } // namespace q17::diskclack

@@ -128,9 +128,45 @@ void Holds(const q17::test::StandinEmulator& host, RapidkeyProgram& rapidkey, in
     Print(scenario, errors);
 }
 
+// The capture dialog opened and closed with a settings file of many sets:
+// from the command to the list shown whole and the dialog answering, and
+// from OK to the dialog gone (with the file written when a set was deleted).
+void ManyStoredSets(RapidkeyProgram& rapidkey, int sets, int runs) {
+    std::string file = "[Options]\r\nWait=40\r\n\r\n";
+    for (int i = 1; i <= sets; ++i) {
+        file += "[Item" + std::to_string(i) + "]\r\nName=set " + std::to_string(i) +
+                "\r\nVKey=041 111\r\nMSec=200\r\nBurst=0\r\nOrder=0\r\n\r\n";
+    }
+    std::map<std::string, std::vector<double>> times; // ms
+    for (int run = 0; run < runs; ++run) {
+        for (bool change : {false, true}) {
+            WriteFileBytes(rapidkey.ini(), file);
+            std::int64_t start = q17::test::NowMicroseconds();
+            HWND dialog = rapidkey.OpenCapture();
+            HWND list = GetDlgItem(rapidkey.Window(L"Q17RapidkeyKeySetList"), IdItems);
+            WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == sets; });
+            q17::test::SyncWith(dialog);
+            times["open"].push_back((q17::test::NowMicroseconds() - start) / 1000.0);
+            if (change) {
+                SendMessageW(list, LB_SETCURSEL, 0, 0);
+                SendMessageW(list, WM_KEYDOWN, VK_DELETE, 0);
+            }
+            start = q17::test::NowMicroseconds();
+            rapidkey.ConfirmCapture(dialog);
+            times[change ? "close, written" : "close, unchanged"].push_back(
+                (q17::test::NowMicroseconds() - start) / 1000.0);
+        }
+    }
+    for (const auto& [what, values] : times) {
+        std::printf("%-22s %-16s %5zu  median %9.1f ms  max %9.1f ms\n",
+                    ("key settings, " + std::to_string(sets)).c_str(), what.c_str(), values.size(),
+                    Percentile(values, 0.5), *std::max_element(values.begin(), values.end()));
+    }
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     q17::test::StandinEmulator host(L"Q17");
     if (!host.ready()) {
         std::fprintf(stderr, "the stand-in did not start\n");
@@ -141,10 +177,15 @@ int main() {
         std::fprintf(stderr, "Rapidkey did not start or capture\n");
         return 1;
     }
-    std::printf("errors against the ideal timeline (start: press start; for holds measured "
-                "from the click command)\n");
-    RapidFire(host, rapidkey);
-    Holds(host, rapidkey, 251, 20);
-    Holds(host, rapidkey, 1000, 10);
+    // "sets": only the stored-set part.
+    bool setsOnly = argc > 1 && std::string(argv[1]) == "sets";
+    if (!setsOnly) {
+        std::printf("errors against the ideal timeline (start: press start; for holds measured "
+                    "from the click command)\n");
+        RapidFire(host, rapidkey);
+        Holds(host, rapidkey, 251, 20);
+        Holds(host, rapidkey, 1000, 10);
+    }
+    ManyStoredSets(rapidkey, 10000, 3);
     return 0;
 }

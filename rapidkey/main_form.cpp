@@ -70,9 +70,6 @@ MainForm::~MainForm() {
     if (watching == this) {
         watching = nullptr;
     }
-    if (sentHook_ != nullptr) {
-        UnhookWindowsHookEx(sentHook_);
-    }
     if (postedHook_ != nullptr) {
         UnhookWindowsHookEx(postedHook_);
     }
@@ -107,9 +104,7 @@ bool MainForm::Create() {
     engine_ = std::make_unique<FiringEngine>(program_.keys, *engineHost_);
     program_.keys.KeyWait = 0;
     watching = this;
-    DWORD thread = GetCurrentThreadId();
-    sentHook_ = SetWindowsHookExW(WH_CALLWNDPROC, WheelWatchSent, nullptr, thread);
-    postedHook_ = SetWindowsHookExW(WH_GETMESSAGE, WheelWatchPosted, nullptr, thread);
+    postedHook_ = SetWindowsHookExW(WH_GETMESSAGE, WheelWatchPosted, nullptr, GetCurrentThreadId());
     AlignToHost();
     ShowWindow(hwnd(), SW_SHOW);
     UpdateWindow(hwnd());
@@ -519,16 +514,9 @@ LRESULT CALLBACK MainForm::TimeEditProc(HWND edit, UINT message, WPARAM wParam, 
     return DefSubclassProc(edit, message, wParam, lParam);
 }
 
-// Every delivery of WM_MOUSEWHEEL to a window of the thread counts: sent
-// ones (a control passing it on to its parent) here, posted ones below.
-LRESULT CALLBACK MainForm::WheelWatchSent(int code, WPARAM wParam, LPARAM lParam) {
-    auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && watching != nullptr && sent->message == WM_MOUSEWHEEL) {
-        watching->OnWheel(GET_WHEEL_DELTA_WPARAM(sent->wParam));
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
+// One notch of the wheel is one WM_MOUSEWHEEL taken from the thread's
+// queue, whichever of the program's windows it is for. A control that passes
+// it on to its parent sends it again: those deliveries do not count.
 LRESULT CALLBACK MainForm::WheelWatchPosted(int code, WPARAM wParam, LPARAM lParam) {
     auto* posted = reinterpret_cast<const MSG*>(lParam);
     if (code == HC_ACTION && wParam == PM_REMOVE && watching != nullptr &&

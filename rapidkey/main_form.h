@@ -91,7 +91,6 @@ class MainForm : public win::Window {
 
     static LRESULT CALLBACK TimeEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR, DWORD_PTR form);
-    static LRESULT CALLBACK WheelWatchSent(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK WheelWatchPosted(int code, WPARAM wParam, LPARAM lParam);
 
     Program& program_;
@@ -111,7 +110,6 @@ class MainForm : public win::Window {
     HBRUSH faceBrush_;
     std::unique_ptr<Win32EngineHost> engineHost_;
     std::unique_ptr<FiringEngine> engine_;
-    HHOOK sentHook_ = nullptr;
     HHOOK postedHook_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "tests/rapidkey/rapidkey_fixture.h"
 
 #include "tests/support/key_sequence.h"
+#include "tests/support/real_input.h"
 
 #include <commctrl.h>
 
@@ -193,41 +194,72 @@ TEST_F(BarTest, EnterAndTabInTheTimeBoxMoveTheFocusOn) {
     EXPECT_EQ(GetFocus(), BarControl(IdScreenMode));
 }
 
-TEST_F(BarTest, EveryWheelDeliveryChangesTheOpacity) {
-    SetFocus(BarControl(IdQuit));
-    for (int i = 0; i < 6; ++i) {
-        PostMessageW(Bar(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    }
-    Pump(30);
-    EXPECT_EQ(bar->opacity(), 195);
-    EXPECT_EQ(LayeredAlpha(Bar()), 195);
-    // A control passes the wheel on to the bar: two deliveries.
-    PostMessageW(BarControl(IdQuit), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    Pump(30);
-    EXPECT_EQ(bar->opacity(), 175);
-    for (int i = 0; i < 30; ++i) {
-        SendMessageW(Bar(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    }
-    EXPECT_EQ(bar->opacity(), 30);
-    for (int i = 0; i < 22; ++i) {
-        SendMessageW(Bar(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
-    }
-    EXPECT_EQ(bar->opacity(), 250);
-    EXPECT_EQ(LayeredAlpha(Bar()), 250);
-    SendMessageW(Bar(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
-    EXPECT_EQ(bar->opacity(), 255);
-    EXPECT_EQ(GetWindowLongPtrW(Bar(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+// One notch of the real wheel with the pointer over a window, that window's
+// top-level window in front and the focus on `focus`.
+void WheelNotchOver(HWND window, HWND focus, int delta) {
+    SetForegroundWindow(GetAncestor(window, GA_ROOT));
+    SetFocus(focus);
+    q17::test::MoveMouseTo(q17::test::CenterOf(window));
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.mouseData = static_cast<DWORD>(delta);
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    SendInput(1, &input, sizeof input);
+    q17::test::DrainMessages();
 }
 
-TEST_F(BarTest, WheelOverTheCaptureDialogCountsAndTheTimeBoxStopsIt) {
+TEST_F(BarTest, EachWheelNotchIsOneStepWhereverThePointerIs) {
     OpenCaptureDialog();
-    SendMessageW(dialog->hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    SendMessageW(dialog->list()->hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    EXPECT_EQ(bar->opacity(), 235);
-    SetFocus(bar->timeEdit());
-    SendMessageW(Bar(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    EXPECT_EQ(bar->opacity(), 235);
+    HWND items = dialog->list()->control(IdItems);
+    struct Place {
+        const char* name;
+        HWND over;
+        HWND focus;
+    } places[] = {
+        {"bar", Bar(), BarControl(IdQuit)},
+        {"button", BarControl(IdQuit), BarControl(IdQuit)},
+        {"label", BarControl(IdTimeLabel), BarControl(IdSpeed)},
+        {"capture dialog", dialog->hwnd(), dialog->control(IdOk)},
+        {"key names", dialog->control(IdKeyNames), dialog->control(IdKeyNames)},
+        {"stored sets", items, items},
+    };
+    int expected = 255;
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        WheelNotchOver(place.over, place.focus, -WHEEL_DELTA);
+        expected -= 10;
+        EXPECT_EQ(bar->opacity(), expected);
+    }
+    WheelNotchOver(BarControl(IdQuit), BarControl(IdQuit), WHEEL_DELTA);
+    EXPECT_EQ(bar->opacity(), expected + 10);
+    // With the time box focused the wheel leaves the opacity alone.
+    WheelNotchOver(BarControl(IdTime), bar->timeEdit(), -WHEEL_DELTA);
+    EXPECT_EQ(bar->opacity(), expected + 10);
     CloseCaptureDialog();
+}
+
+TEST_F(BarTest, OpacityStepsStayBetween30AndOpaque) {
+    SetFocus(BarControl(IdQuit));
+    auto turn = [&](int notches, int delta) {
+        for (int i = 0; i < notches; ++i) {
+            PostMessageW(Bar(), WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
+        }
+        q17::test::DrainMessages();
+    };
+    turn(6, -WHEEL_DELTA);
+    EXPECT_EQ(bar->opacity(), 195);
+    EXPECT_EQ(LayeredAlpha(Bar()), 195);
+    turn(30, -WHEEL_DELTA);
+    EXPECT_EQ(bar->opacity(), 30);
+    turn(22, WHEEL_DELTA);
+    EXPECT_EQ(bar->opacity(), 250);
+    EXPECT_EQ(LayeredAlpha(Bar()), 250);
+    turn(1, WHEEL_DELTA);
+    EXPECT_EQ(bar->opacity(), 255);
+    EXPECT_EQ(GetWindowLongPtrW(Bar(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+    // A wheel message another program sends is no notch.
+    SendMessageW(Bar(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(bar->opacity(), 255);
 }
 
 TEST_F(BarTest, FullScreenPlacesHostBarAndBackdropAndComesBack) {

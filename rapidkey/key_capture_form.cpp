@@ -2,7 +2,6 @@
 #include "rapidkey/key_capture_form.h"
 
 #include "core/rapidkey/key_capture.h"
-#include "rapidkey/main_form.h"
 #include "win/controls.h"
 #include "win/text.h"
 
@@ -43,7 +42,7 @@ SIZE CheckBoxSize(HWND box, HFONT font) {
 
 } // namespace
 
-KeyCaptureForm::KeyCaptureForm(Program& program, MainForm& bar)
+KeyCaptureForm::KeyCaptureForm(Program& program, BarChoices& bar)
     : program_(program), bar_(bar), font_(L"MS UI Gothic", -12, SHIFTJIS_CHARSET),
       buttonFont_(L"MS UI Gothic", 12, SHIFTJIS_CHARSET) {}
 
@@ -51,12 +50,15 @@ KeyCaptureForm::~KeyCaptureForm() {
     RemoveHook();
 }
 
-bool KeyCaptureForm::Create(int left, int top) {
+bool KeyCaptureForm::Create(HWND bar) {
     RegisterClassOnce(kClass, GetSysColorBrush(COLOR_BTNFACE));
     RECT frame{0, 0, kClientWidth, kClientHeight};
     AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-    if (CreateWindowObject(kExStyle, kClass, kTitle, kStyle, left, top, frame.right - frame.left,
-                           frame.bottom - frame.top, bar_.hwnd()) == nullptr) {
+    RECT place{};
+    GetWindowRect(bar, &place);
+    if (CreateWindowObject(kExStyle, kClass, kTitle, kStyle, place.left + 160,
+                           std::max<LONG>(place.top - 200, 0), frame.right - frame.left,
+                           frame.bottom - frame.top, bar) == nullptr) {
         return false;
     }
     win::CreateControls(hwnd(), kControls, font_.handle());
@@ -71,7 +73,8 @@ bool KeyCaptureForm::Create(int left, int top) {
 }
 
 void KeyCaptureForm::ShowModal() {
-    EnableWindow(bar_.hwnd(), FALSE);
+    HWND bar = GetWindow(hwnd(), GW_OWNER);
+    EnableWindow(bar, FALSE);
     ShowWindow(hwnd(), SW_SHOW);
     SetForegroundWindow(hwnd());
     ShowList();
@@ -85,13 +88,13 @@ void KeyCaptureForm::ShowModal() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    EnableWindow(bar_.hwnd(), TRUE);
-    SetForegroundWindow(bar_.hwnd());
+    EnableWindow(bar, TRUE);
+    SetForegroundWindow(bar);
     DestroyWindow(hwnd());
 }
 
 void KeyCaptureForm::ShowList() {
-    list_ = std::make_unique<KeySetListForm>(program_, *this, bar_);
+    list_ = std::make_unique<KeySetListForm>(program_, *this);
     if (!list_->Create(hwnd())) {
         list_.reset();
         return;
@@ -170,10 +173,6 @@ void KeyCaptureForm::RefreshKeyNames() {
 
 void KeyCaptureForm::ClearKeyNames() {
     SendMessageW(control(IdKeyNames), LB_RESETCONTENT, 0, 0);
-}
-
-bool KeyCaptureForm::KeyNamesEmpty() const {
-    return SendMessageW(control(IdKeyNames), LB_GETCOUNT, 0, 0) <= 0;
 }
 
 bool KeyCaptureForm::OrderChecked() const {

@@ -3,6 +3,7 @@
 // and lists the keys by name.
 #pragma once
 
+#include "core/rapidkey/current_set.h"
 #include "rapidkey/key_set_list_form.h"
 #include "rapidkey/program.h"
 #include "win/font.h"
@@ -12,8 +13,6 @@
 
 namespace q17::rapidkey {
 
-class MainForm;
-
 enum CaptureControl : int {
     IdClear = 201,
     IdKeyCount,
@@ -22,13 +21,17 @@ enum CaptureControl : int {
     IdOk,
 };
 
-class KeyCaptureForm : public win::Window {
+// The dialog is the current set for its key-set list window: its own key
+// list and order box, and the bar's choices.
+class KeyCaptureForm : public win::Window, public CurrentSet {
   public:
-    KeyCaptureForm(Program& program, MainForm& bar);
+    KeyCaptureForm(Program& program, BarChoices& bar);
     ~KeyCaptureForm() override;
 
-    // Creates the dialog at (left, top), owned by the bar, and installs the hook.
-    bool Create(int left, int top);
+    // Creates the dialog owned by the bar, 160 pixels right of the bar's
+    // left edge and 200 above its top (not above the screen), and installs
+    // the hook.
+    bool Create(HWND bar);
 
     // Shows the dialog with the bar disabled until it closes, then destroys it.
     void ShowModal();
@@ -38,10 +41,17 @@ class KeyCaptureForm : public win::Window {
     void ShowList();
 
     void RefreshKeyNames();
-    void ClearKeyNames();
-    bool KeyNamesEmpty() const;
     bool OrderChecked() const;
     void SetOrderChecked(bool checked);
+
+    KeySet& Keys() override { return program_.keys; }
+    void KeysChanged() override { RefreshKeyNames(); }
+    bool Ordered() const override { return OrderChecked(); }
+    void SetOrdered(bool on) override { SetOrderChecked(on); }
+    bool RapidMode() const override { return bar_.RapidMode(); }
+    void SetRapidMode(bool on) override { bar_.SetRapidMode(on); }
+    std::int32_t TimeMs() const override { return bar_.TimeMs(); }
+    void SetTimeMs(std::int32_t ms) override { bar_.SetTimeMs(ms); }
 
     HWND control(int id) const { return GetDlgItem(hwnd(), id); }
     KeySetListForm* list() const { return list_.get(); }
@@ -54,6 +64,7 @@ class KeyCaptureForm : public win::Window {
     void OnDestroy();
     void btnClearClick();
     void btnOKClick();
+    void ClearKeyNames();
     void AddKeyLine(std::uint32_t keyBits);
     void ShowCount();
     void InstallHook();
@@ -63,7 +74,7 @@ class KeyCaptureForm : public win::Window {
     static LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam);
 
     Program& program_;
-    MainForm& bar_;
+    BarChoices& bar_;
     win::Font font_;
     win::Font buttonFont_;
     HHOOK hook_ = nullptr;

@@ -1,13 +1,10 @@
-// The list of stored key sets: its table's mouse, key and focus rules and
-// the file read at creation and written at destruction.
+// The list of stored key sets: its list box's mouse, key and focus rules,
+// and the file read at creation and written at destruction.
 #include "rapidkey/key_set_list_form.h"
 
-#include "core/rapidkey/bar_rules.h"
 #include "core/rapidkey/item_file.h"
-#include "core/rapidkey/key_list.h"
-#include "rapidkey/key_capture_form.h"
-#include "rapidkey/main_form.h"
 #include "win/controls.h"
+#include "win/scoped.h"
 #include "win/text.h"
 
 #include <commctrl.h>
@@ -18,7 +15,6 @@ namespace {
 
 constexpr wchar_t kClass[] = L"Q17RapidkeyKeySetList";
 constexpr wchar_t kTitle[] = L"キー設定の保存・読込";
-constexpr wchar_t kNewItemName[] = L"新規キー設定";
 constexpr wchar_t kMessageTitle[] = L"Vid Izuvi Zarura for Q17";
 constexpr wchar_t kUnwritableMessage[] = L"キー設定を保存できませんでした。";
 constexpr wchar_t kUnreadableMessage[] =
@@ -28,6 +24,7 @@ constexpr int kClientHeight = 185;
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 constexpr UINT_PTR kSubclassId = 1;
+constexpr UINT_PTR kRenameTimer = 1; // a click on the selected line becomes a rename
 constexpr DWORD kButton = WS_VISIBLE | BS_PUSHBUTTON;
 
 const win::ControlSpec kControls[] = {
@@ -43,9 +40,8 @@ const win::ControlSpec kControls[] = {
 
 } // namespace
 
-KeySetListForm::KeySetListForm(Program& program, KeyCaptureForm& dialog, MainForm& bar)
-    : program_(program), dialog_(dialog), bar_(bar), font_(L"MS UI Gothic", -12, SHIFTJIS_CHARSET) {
-}
+KeySetListForm::KeySetListForm(Program& program, CurrentSet& current)
+    : program_(program), current_(current), font_(L"MS UI Gothic", -12, SHIFTJIS_CHARSET) {}
 
 KeySetListForm::~KeySetListForm() = default;
 
@@ -58,20 +54,22 @@ bool KeySetListForm::Create(HWND owner) {
         return false;
     }
     win::CreateControls(hwnd(), kControls, font_.handle());
-    SetWindowSubclass(control(IdItems), ListProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
-    SetWindowSubclass(control(IdItemName), EditProc, kSubclassId,
-                      reinterpret_cast<DWORD_PTR>(this));
-    itemsModified_ = false;
     ItemList items;
     readFailure_ = program_.itemFile.Read(program_.optionWait, items);
+    sets_.Reset(std::move(items));
+    // Filled before it is subclassed: every message to a subclassed control
+    // looks its subclass up (under Wine a window property, from the server).
     HWND list = control(IdItems);
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(list, LB_INITSTORAGE, items.size(), items.size() * 32);
-    for (ItemEntry& item : items) {
-        std::wstring name = win::FromCp932(item.Name);
-        AddLine(name, new ItemEntry(std::move(item)));
+    SendMessageW(list, LB_INITSTORAGE, sets_.size(), sets_.size() * 32);
+    for (const ItemEntry& entry : sets_.Items()) {
+        std::wstring name = win::FromCp932(entry.Name);
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     }
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    SetWindowSubclass(list, ListProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(control(IdItemName), EditProc, kSubclassId,
+                      reinterpret_cast<DWORD_PTR>(this));
     return true;
 }
 
@@ -94,37 +92,17 @@ void KeySetListForm::ShowFileMessage(HWND owner, const wchar_t* what,
 LRESULT KeySetListForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
-        if (LOWORD(wParam) == IdItemName) {
-            if (HIWORD(wParam) == EN_KILLFOCUS) {
-                EndRename(true);
-            }
-            return 0;
-        }
-        if (HIWORD(wParam) != BN_CLICKED) {
-            return 0;
-        }
-        switch (LOWORD(wParam)) {
-        case IdApplyItem:
-            ApplyItem();
-            break;
-        case IdStoreItem:
-            StoreItem();
-            break;
-        case IdItemUp:
-            MoveUp();
-            break;
-        case IdItemDown:
-            MoveDown();
-            break;
-        case IdDeleteItem:
-            DeleteSelected();
-            break;
-        default:
-            break;
-        }
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
+    case WM_TIMER:
+        if (wParam == kRenameTimer) {
+            OnRenameTimer();
+            return 0;
+        }
+        break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
+            pendingRename_ = -1;
             EndRename(true);
         }
         break;
@@ -143,7 +121,7 @@ LRESULT KeySetListForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CLOSE:
         // The changes made are dropped; the window only hides.
-        itemsModified_ = false;
+        sets_.DropChanges();
         ShowWindow(hwnd(), SW_HIDE);
         return 0;
     case WM_DESTROY:
@@ -155,31 +133,50 @@ LRESULT KeySetListForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return Window::OnMessage(message, wParam, lParam);
 }
 
+void KeySetListForm::OnCommand(int id, int code) {
+    if (id == IdItemName) {
+        if (code == EN_KILLFOCUS) {
+            EndRename(true);
+        }
+        return;
+    }
+    if (code != BN_CLICKED) {
+        return;
+    }
+    switch (id) {
+    case IdApplyItem:
+        ApplyItem();
+        break;
+    case IdStoreItem:
+        StoreItem();
+        break;
+    case IdItemUp:
+        MoveSelected(-1);
+        break;
+    case IdItemDown:
+        MoveSelected(1);
+        break;
+    case IdDeleteItem:
+        DeleteSelected();
+        break;
+    default:
+        break;
+    }
+}
+
 void KeySetListForm::OnDestroy() {
     listShown_ = false;
+    KillTimer(hwnd(), kRenameTimer);
     WriteIfModified();
-    HWND list = control(IdItems);
-    int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-    for (int line = 0; line < count; ++line) {
-        delete Entry(line);
-    }
-    SendMessageW(list, LB_RESETCONTENT, 0, 0);
-    RemoveWindowSubclass(list, ListProc, kSubclassId);
+    RemoveWindowSubclass(control(IdItems), ListProc, kSubclassId);
     RemoveWindowSubclass(control(IdItemName), EditProc, kSubclassId);
 }
 
 void KeySetListForm::WriteIfModified() {
-    if (!itemsModified_) {
+    if (!sets_.Modified()) {
         return;
     }
-    ItemList items;
-    int count = static_cast<int>(SendMessageW(control(IdItems), LB_GETCOUNT, 0, 0));
-    for (int line = 0; line < count; ++line) {
-        if (const ItemEntry* entry = Entry(line)) { // lines added from outside have none
-            items.push_back(*entry);
-        }
-    }
-    std::string failure = program_.itemFile.Write(program_.optionWait, items);
+    std::string failure = program_.itemFile.Write(program_.optionWait, sets_.Items());
     if (!failure.empty()) {
         // The capture dialog is going: the bar owns the message.
         ShowFileMessage(GetAncestor(hwnd(), GA_ROOTOWNER), kUnwritableMessage, failure);
@@ -190,121 +187,71 @@ int KeySetListForm::Selected() const {
     return static_cast<int>(SendMessageW(control(IdItems), LB_GETCURSEL, 0, 0));
 }
 
+void KeySetListForm::Select(int line) {
+    SendMessageW(control(IdItems), LB_SETCURSEL, static_cast<WPARAM>(line), 0);
+}
+
 int KeySetListForm::LineAt(LPARAM point) const {
     LRESULT hit = SendMessageW(control(IdItems), LB_ITEMFROMPOINT, 0, point);
     return HIWORD(hit) == 1 ? -1 : static_cast<int>(LOWORD(hit));
 }
 
-ItemEntry* KeySetListForm::Entry(int line) const {
-    return reinterpret_cast<ItemEntry*>(
-        SendMessageW(control(IdItems), LB_GETITEMDATA, static_cast<WPARAM>(line), 0));
-}
-
-std::wstring KeySetListForm::LineText(int line) const {
+// The line shows its set's name anew: as stored, so that a character the
+// name could not keep shows as it will be read back.
+void KeySetListForm::ShowLine(std::size_t line) {
     HWND list = control(IdItems);
-    LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0);
-    if (length == LB_ERR) {
-        return {};
-    }
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(line),
-                 reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
-void KeySetListForm::AddLine(const std::wstring& text, ItemEntry* entry) {
-    HWND list = control(IdItems);
-    LRESULT line = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    SendMessageW(list, LB_SETITEMDATA, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(entry));
+    std::wstring name = win::FromCp932(sets_.Items()[line].Name);
+    SendMessageW(list, LB_DELETESTRING, line, 0);
+    SendMessageW(list, LB_INSERTSTRING, line, reinterpret_cast<LPARAM>(name.c_str()));
 }
 
 void KeySetListForm::ApplyItem() {
     int line = Selected();
-    if (line < 0 || Entry(line) == nullptr) {
-        return;
+    if (line >= 0) {
+        sets_.Apply(static_cast<std::size_t>(line), program_.scanCodes, current_);
     }
-    const TItem& item = Entry(line)->Item;
-    program_.keys.Clear();
-    dialog_.ClearKeyNames();
-    DecodeKeyList(item.VKey, program_.scanCodes, program_.keys);
-    dialog_.RefreshKeyNames();
-    dialog_.SetOrderChecked(item.Order == 1);
-    bar_.SetRapidModeDown(item.Burst == 1);
-    bar_.RapidModeSwitch();
-    bar_.SetTimeText(std::to_wstring(item.MSec));
 }
 
 void KeySetListForm::StoreItem() {
-    if (dialog_.KeyNamesEmpty()) {
+    std::optional<std::size_t> line = sets_.Store(current_);
+    if (!line) {
         return;
     }
-    itemsModified_ = true;
-    TItem item;
-    item.VKey = EncodeKeyList(program_.keys);
-    item.MSec = DecimalValue(bar_.TimeText());
-    item.Burst = bar_.RapidModeDown() ? 1 : 0;
-    item.Order = dialog_.OrderChecked() ? 1 : 0;
-    AddLine(kNewItemName, new ItemEntry{win::ToCp932(kNewItemName), item});
-    int line = static_cast<int>(SendMessageW(control(IdItems), LB_GETCOUNT, 0, 0)) - 1;
-    SendMessageW(control(IdItems), LB_SETCURSEL, static_cast<WPARAM>(line), 0);
-    BeginRename(line);
+    // At the set's own place, before any line another program added.
+    std::wstring name = win::FromCp932(sets_.Items()[*line].Name);
+    SendMessageW(control(IdItems), LB_INSERTSTRING, *line, reinterpret_cast<LPARAM>(name.c_str()));
+    Select(static_cast<int>(*line));
+    BeginRename(static_cast<int>(*line));
     FocusRenameEdit();
 }
 
-void KeySetListForm::MoveUp() {
+void KeySetListForm::MoveSelected(int step) {
     int line = Selected();
-    if (line < 1) {
+    int other = line + step;
+    if (line < 0 || other < 0 ||
+        !sets_.Swap(static_cast<std::size_t>(line), static_cast<std::size_t>(other))) {
         return;
     }
-    itemsModified_ = true;
-    HWND list = control(IdItems);
-    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    std::wstring text = LineText(line);
-    SendMessageW(list, LB_INSERTSTRING, static_cast<WPARAM>(line - 1),
-                 reinterpret_cast<LPARAM>(text.c_str()));
-    SendMessageW(list, LB_SETITEMDATA, static_cast<WPARAM>(line - 1),
-                 reinterpret_cast<LPARAM>(Entry(line + 1)));
-    SendMessageW(list, LB_DELETESTRING, static_cast<WPARAM>(line + 1), 0);
-    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(line - 1), 0);
-    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list, nullptr, TRUE);
-}
-
-void KeySetListForm::MoveDown() {
-    int line = Selected();
-    HWND list = control(IdItems);
-    int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-    if (line < 0 || line >= count - 1) {
-        return;
-    }
-    itemsModified_ = true;
-    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    std::wstring text = LineText(line + 1);
-    SendMessageW(list, LB_INSERTSTRING, static_cast<WPARAM>(line),
-                 reinterpret_cast<LPARAM>(text.c_str()));
-    SendMessageW(list, LB_SETITEMDATA, static_cast<WPARAM>(line),
-                 reinterpret_cast<LPARAM>(Entry(line + 2)));
-    SendMessageW(list, LB_DELETESTRING, static_cast<WPARAM>(line + 2), 0);
-    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(line + 1), 0);
-    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list, nullptr, TRUE);
+    win::RedrawSuspended frozen(control(IdItems));
+    ShowLine(static_cast<std::size_t>(line));
+    ShowLine(static_cast<std::size_t>(other));
+    Select(other);
 }
 
 void KeySetListForm::DeleteSelected() {
     int line = Selected();
-    if (line < 0) {
+    if (line < 0 || static_cast<std::size_t>(line) >= sets_.size()) {
         return;
     }
-    itemsModified_ = true;
-    HWND list = control(IdItems);
-    delete Entry(line);
-    SendMessageW(list, LB_DELETESTRING, static_cast<WPARAM>(line), 0);
-    int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(std::min(line, count - 1)), 0);
+    std::optional<std::size_t> next = sets_.Delete(static_cast<std::size_t>(line));
+    SendMessageW(control(IdItems), LB_DELETESTRING, static_cast<WPARAM>(line), 0);
+    Select(next ? static_cast<int>(*next) : -1);
 }
 
 void KeySetListForm::BeginRename(int line) {
+    if (line < 0 || static_cast<std::size_t>(line) >= sets_.size()) {
+        return;
+    }
     RECT rect{};
     HWND list = control(IdItems);
     HWND edit = control(IdItemName);
@@ -313,7 +260,8 @@ void KeySetListForm::BeginRename(int line) {
     MapWindowPoints(list, hwnd(), &corner, 1);
     SetWindowPos(edit, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     editedLine_ = line;
-    SetWindowTextW(edit, LineText(line).c_str());
+    shownName_ = win::FromCp932(sets_.Items()[static_cast<std::size_t>(line)].Name);
+    SetWindowTextW(edit, shownName_.c_str());
     ShowWindow(edit, SW_SHOW);
 }
 
@@ -322,64 +270,64 @@ void KeySetListForm::EndRename(bool commit) {
     if (editedLine_ < 0 || !IsWindowVisible(edit)) {
         return;
     }
-    int line = editedLine_;
+    auto line = static_cast<std::size_t>(editedLine_);
     editedLine_ = -1;
-    HWND list = control(IdItems);
-    int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-    if (line >= count) {
-        ShowWindow(edit, SW_HIDE);
-        return;
-    }
-    if (commit && !LineText(line).empty()) {
-        itemsModified_ = true;
-        ItemEntry* entry = Entry(line);
-        const std::wstring name = win::WindowText(edit);
-        SendMessageW(list, LB_DELETESTRING, static_cast<WPARAM>(line), 0);
-        SendMessageW(list, LB_INSERTSTRING, static_cast<WPARAM>(line),
-                     reinterpret_cast<LPARAM>(name.c_str()));
-        SendMessageW(list, LB_SETITEMDATA, static_cast<WPARAM>(line),
-                     reinterpret_cast<LPARAM>(entry));
-        if (entry != nullptr) {
-            entry->Name = win::ToCp932(name);
-        }
+    // Only a changed text is a new name: an untouched one keeps its bytes.
+    std::wstring typed = win::WindowText(edit);
+    if (commit && typed != shownName_ && sets_.Rename(line, win::ToCp932Marked(typed))) {
+        ShowLine(line);
     }
     SetWindowPos(edit, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(edit, SW_HIDE);
-    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(line), 0);
-    SetFocus(list);
+    Select(static_cast<int>(line));
+    SetFocus(control(IdItems));
 }
 
 void KeySetListForm::FocusRenameEdit() {
     HWND edit = control(IdItemName);
     SendMessageW(edit, EM_SETSEL, 0, -1);
+    SetWindowPos(edit, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetFocus(edit);
 }
 
 void KeySetListForm::OnListButtonDown(LPARAM point) {
-    LRESULT hit = SendMessageW(control(IdItems), LB_ITEMFROMPOINT, 0, point);
-    if (HIWORD(hit) == 1) {
-        SendMessageW(control(IdItems), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-    } else if (static_cast<int>(LOWORD(hit)) == Selected()) {
-        BeginRename(static_cast<int>(LOWORD(hit)));
+    EndRename(true); // a click elsewhere keeps the name typed so far
+    KillTimer(hwnd(), kRenameTimer);
+    pendingRename_ = -1;
+    int line = LineAt(point);
+    if (line < 0) {
+        Select(-1);
+    } else if (line == Selected()) {
+        pendingRename_ = line;
     }
 }
 
+// A click on the selected line renames it once no second click has made it
+// a double click, which loads the set instead.
 void KeySetListForm::OnListButtonUp(LPARAM point) {
-    HWND edit = control(IdItemName);
-    if (!IsWindowVisible(edit)) {
+    if (pendingRename_ < 0) {
         return;
     }
-    if (LineAt(point) == editedLine_) {
-        SendMessageW(edit, EM_SETSEL, 0, -1);
-        SetWindowPos(edit, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        SetFocus(edit);
-    } else {
-        editedLine_ = -1; // the rename is dropped
-        ShowWindow(edit, SW_HIDE);
+    if (LineAt(point) != pendingRename_) {
+        pendingRename_ = -1; // released over another line: no rename
+        return;
+    }
+    SetTimer(hwnd(), kRenameTimer, GetDoubleClickTime(), nullptr);
+}
+
+void KeySetListForm::OnRenameTimer() {
+    KillTimer(hwnd(), kRenameTimer);
+    int line = pendingRename_;
+    pendingRename_ = -1;
+    if (line >= 0 && line == Selected()) {
+        BeginRename(line);
+        FocusRenameEdit();
     }
 }
 
 void KeySetListForm::OnListDoubleClick(LPARAM point) {
+    KillTimer(hwnd(), kRenameTimer);
+    pendingRename_ = -1;
     int line = LineAt(point);
     if (line >= 0 && line == Selected()) {
         ApplyItem();
@@ -406,7 +354,7 @@ LRESULT CALLBACK KeySetListForm::ListProc(HWND list, UINT message, WPARAM wParam
         self->OnListButtonDown(lParam);
         LRESULT result = DefSubclassProc(list, message, wParam, lParam);
         if (nowhere) {
-            SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+            self->Select(-1);
         }
         return result;
     }

@@ -1,16 +1,15 @@
 // The key-set list window "キー設定の保存・読込": the stored key sets beside
-// the capture dialog, to load, store, rename, move and delete.
+// the capture dialog, to load, store, rename, move and delete. The sets live
+// in StoredSets; the list box shows their names, line for line.
 #pragma once
 
-#include "core/rapidkey/item.h"
+#include "core/rapidkey/current_set.h"
+#include "core/rapidkey/stored_sets.h"
 #include "rapidkey/program.h"
 #include "win/font.h"
 #include "win/window.h"
 
 namespace q17::rapidkey {
-
-class KeyCaptureForm;
-class MainForm;
 
 enum ListControl : int {
     IdApplyItem = 301,
@@ -24,40 +23,42 @@ enum ListControl : int {
 
 class KeySetListForm : public win::Window {
   public:
-    KeySetListForm(Program& program, KeyCaptureForm& dialog, MainForm& bar);
+    // current: the set that loading replaces and storing keeps.
+    KeySetListForm(Program& program, CurrentSet& current);
     ~KeySetListForm() override;
 
-    // Creates the (hidden) window owned by the dialog and reads the file.
+    // Creates the (hidden) window owned by the capture dialog and reads the
+    // file.
     bool Create(HWND owner);
     void Show();
 
     void ApplyItem();
     void StoreItem();
-    void MoveUp();
-    void MoveDown();
+    void MoveSelected(int step); // -1 up, +1 down
     void DeleteSelected();
     void BeginRename(int line);
     void EndRename(bool commit);
 
     bool listShown() const { return listShown_; }
-    bool itemsModified() const { return itemsModified_; }
+    bool itemsModified() const { return sets_.Modified(); }
     HWND control(int id) const { return GetDlgItem(hwnd(), id); }
 
   protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
+    void OnCommand(int id, int code);
     void OnDestroy();
     void OnListButtonDown(LPARAM point);
     void OnListButtonUp(LPARAM point);
     void OnListDoubleClick(LPARAM point);
     void OnListKey(WPARAM key);
+    void OnRenameTimer();
     void FocusRenameEdit();
     int Selected() const;
+    void Select(int line);
     int LineAt(LPARAM point) const;
-    ItemEntry* Entry(int line) const;
-    std::wstring LineText(int line) const;
-    void AddLine(const std::wstring& text, ItemEntry* entry);
+    void ShowLine(std::size_t line);
     void WriteIfModified();
     void ShowFileMessage(HWND owner, const wchar_t* what, const std::string& reason) const;
 
@@ -67,12 +68,13 @@ class KeySetListForm : public win::Window {
                                      UINT_PTR id, DWORD_PTR self);
 
     Program& program_;
-    KeyCaptureForm& dialog_;
-    MainForm& bar_;
+    CurrentSet& current_;
     win::Font font_;
-    bool itemsModified_ = false;
+    StoredSets sets_;
     bool listShown_ = false;
     int editedLine_ = -1;
+    std::wstring shownName_;  // the edited line's name as the edit field got it
+    int pendingRename_ = -1;  // a click on the selected line, until a double click can come
     std::string readFailure_; // told once the window is shown
 };
 

@@ -181,6 +181,15 @@ void MainForm::SetTimeText(const std::wstring& text) {
     SetWindowTextW(control(IdTime), text.c_str());
 }
 
+void MainForm::SetRapidMode(bool on) {
+    SetRapidModeDown(on);
+    RapidModeSwitch();
+}
+
+std::int32_t MainForm::TimeMs() const {
+    return DecimalValue(TimeText());
+}
+
 void MainForm::RapidModeSwitch() {
     std::wstring kept = TimeText();
     if (RapidModeDown()) {
@@ -376,11 +385,9 @@ void MainForm::PressEnded() {
 }
 
 void MainForm::btnKeySettingsClick() {
-    RECT bar{};
-    GetWindowRect(hwnd(), &bar);
     {
         KeyCaptureForm dialog(program_, *this);
-        if (dialog.Create(bar.left + 160, std::max<LONG>(bar.top - 200, 0))) {
+        if (dialog.Create(hwnd())) {
             dialog.ShowModal();
         }
     }

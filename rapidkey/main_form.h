@@ -3,6 +3,7 @@
 // screen and exit.
 #pragma once
 
+#include "core/rapidkey/current_set.h"
 #include "core/rapidkey/firing_engine.h"
 #include "rapidkey/backdrop_form.h"
 #include "rapidkey/engine_host.h"
@@ -32,7 +33,7 @@ enum BarControl : int {
     IdQuit,
 };
 
-class MainForm : public win::Window {
+class MainForm : public win::Window, public BarChoices {
   public:
     explicit MainForm(Program& program);
     ~MainForm() override;
@@ -54,6 +55,11 @@ class MainForm : public win::Window {
     void SetRapidModeDown(bool down);
     std::wstring TimeText() const;
     void SetTimeText(const std::wstring& text);
+
+    bool RapidMode() const override { return RapidModeDown(); }
+    void SetRapidMode(bool on) override;
+    std::int32_t TimeMs() const override;
+    void SetTimeMs(std::int32_t ms) override { SetTimeText(std::to_wstring(ms)); }
 
     HWND control(int id) const;
     HWND timeEdit() const { return timeEdit_; }

@@ -3,6 +3,9 @@
 #include "tests/rapidkey/rapidkey_fixture.h"
 
 #include "core/rapidkey/item_file.h"
+#include "tests/support/real_input.h"
+
+#include <windowsx.h>
 
 #include <thread>
 
@@ -30,6 +33,10 @@ struct ListTest : BarTest {
         SendMessageW(Items(), LB_GETITEMRECT, static_cast<WPARAM>(line),
                      reinterpret_cast<LPARAM>(&rect));
         return MAKELPARAM(rect.left + 5, rect.top + 3);
+    }
+    POINT ScreenPointOfLine(int line) const {
+        LPARAM point = PointOfLine(line);
+        return q17::test::OnScreen(Items(), {GET_X_LPARAM(point), GET_Y_LPARAM(point)});
     }
     void ClickLine(LPARAM point) {
         SendMessageW(Items(), WM_LBUTTONDOWN, MK_LBUTTON, point);
@@ -109,11 +116,13 @@ TEST_F(ListTest, EscapeKeepsTheOldNameAndLosingTheFocusCommits) {
     EXPECT_TRUE(List().itemsModified());
 }
 
+// A click on the selected line, then nothing more: the rename field comes
+// over the line with the focus, once a second click can no longer come.
 TEST_F(ListTest, AClickOnTheSelectedLineStartsARenameOverIt) {
     OpenWithFile(kThreeSets);
     Select(2);
-    ClickLine(PointOfLine(2));
-    ASSERT_TRUE(IsWindowVisible(NameEdit()));
+    q17::test::ClickAt(ScreenPointOfLine(2));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(NameEdit()) != FALSE; }, 5000));
     EXPECT_EQ(win::WindowText(NameEdit()), L"three");
     RECT line{}, edit{};
     SendMessageW(Items(), LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&line));
@@ -124,15 +133,98 @@ TEST_F(ListTest, AClickOnTheSelectedLineStartsARenameOverIt) {
     EXPECT_EQ(GetFocus(), NameEdit());
 }
 
-TEST_F(ListTest, ReleasingOverAnotherLineDropsTheRename) {
+// Whether the rename field shows up within a double click's time and more.
+bool RenameFieldComes(HWND edit) {
+    return q17::test::CountWhenQuiet([&] { return IsWindowVisible(edit) ? 1u : 0u; },
+                                     2 * GetDoubleClickTime()) == 1;
+}
+
+TEST_F(ListTest, ADoubleClickOnTheSelectedLineLoadsItsSetAndRenamesNothing) {
+    OpenWithFile(kThreeSets);
+    Select(1);
+    q17::test::DoubleClickAt(ScreenPointOfLine(1));
+    ASSERT_TRUE(WaitUntil([&] { return !program->keys.empty(); }, 5000));
+    EXPECT_EQ(program->keys.KeyCodes, (std::vector<std::uint8_t>{VK_CONTROL, 'B'}));
+    EXPECT_FALSE(RenameFieldComes(NameEdit()));
+}
+
+TEST_F(ListTest, ReleasingOverAnotherLineStartsNoRename) {
     OpenWithFile(kThreeSets);
     Select(0);
-    SendMessageW(Items(), WM_LBUTTONDOWN, MK_LBUTTON, PointOfLine(0));
-    ASSERT_TRUE(IsWindowVisible(NameEdit()));
-    SendMessageW(Items(), WM_LBUTTONUP, 0, PointOfLine(2));
-    EXPECT_FALSE(IsWindowVisible(NameEdit()));
+    q17::test::MouseEventAt(ScreenPointOfLine(0), MOUSEEVENTF_LEFTDOWN);
+    q17::test::MouseEventAt(ScreenPointOfLine(2), MOUSEEVENTF_LEFTUP);
+    EXPECT_FALSE(RenameFieldComes(NameEdit()));
     EXPECT_EQ(Lines()[0], L"one");
     EXPECT_FALSE(List().itemsModified());
+}
+
+// Renaming with real keys and clicks: F2 on the selected line, then typing.
+struct RenameTest : ListTest {
+    void RenameWithKeys(int line) {
+        Select(line);
+        SetFocus(Items());
+        q17::test::PressKey(VK_F2);
+        ASSERT_TRUE(q17::test::WaitForFocus(NameEdit())) << q17::test::ReadInputFocus();
+    }
+    void TypeAndWait(const std::wstring& text) {
+        q17::test::TypeText(text);
+        ASSERT_TRUE(WaitUntil([&] { return win::WindowText(NameEdit()).ends_with(text); }, 5000));
+    }
+};
+
+TEST_F(RenameTest, ASetWithAnEmptyNameCanBeRenamed) {
+    OpenWithFile("[Options]\r\nWait=40\r\n\r\n[Item01]\r\nName=\r\nVKey=041\r\nMSec=100\r\n"
+                 "Burst=0\r\nOrder=0\r\n\r\n");
+    RenameWithKeys(0);
+    TypeAndWait(L"named");
+    q17::test::PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(NameEdit()); }, 5000));
+    EXPECT_EQ(Lines(), std::vector<std::wstring>{L"named"});
+    CloseCaptureDialog();
+    EXPECT_NE(FileBytes(iniPath).find("Name=named\r\n"), std::string::npos);
+}
+
+// A name whose bytes are no text of code page 932 (row 0x85 is empty)
+// shows as something else; opening and leaving the rename field without
+// typing keeps its bytes.
+TEST_F(RenameTest, ARenameWithoutTypingChangesNothing) {
+    std::string file = "[Options]\r\nWait=40\r\n\r\n[Item01]\r\nName=\x85\x40\x85\x41\r\n"
+                       "VKey=041\r\nMSec=100\r\nBurst=0\r\nOrder=0\r\n\r\n"
+                       "[Item02]\r\nName=two\r\nVKey=042\r\nMSec=100\r\nBurst=0\r\n"
+                       "Order=0\r\n\r\n";
+    OpenWithFile(file);
+    Select(0);
+    q17::test::ClickAt(ScreenPointOfLine(0));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(NameEdit()) != FALSE; }, 5000));
+    q17::test::ClickAt(ScreenPointOfLine(1)); // elsewhere: the rename ends
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(NameEdit()); }, 5000));
+    EXPECT_FALSE(List().itemsModified());
+    List().MoveSelected(-1); // a real change, so that the file is written
+    CloseCaptureDialog();
+    EXPECT_NE(FileBytes(iniPath).find("[Item02]\r\nName=\x85\x40\x85\x41\r\n"), std::string::npos);
+}
+
+TEST_F(RenameTest, ARightClickOnAnotherLineKeepsTheTypedName) {
+    OpenWithFile(kThreeSets);
+    RenameWithKeys(1);
+    TypeAndWait(L"typed");
+    q17::test::ClickAt(ScreenPointOfLine(2), q17::test::Button::Right);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(NameEdit()); }, 5000));
+    EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"one", L"typed", L"three"}));
+}
+
+// Characters that code page 932 lacks are lost when the name is stored: the
+// line shows the stored name at once, as it will come back from the file.
+TEST_F(RenameTest, ANameShowsAsItIsStoredAtOnce) {
+    OpenWithFile(kThreeSets);
+    RenameWithKeys(0);
+    SendMessageW(NameEdit(), EM_SETSEL, 0, -1);
+    TypeAndWait(L"a\U0001F600\u00e9か");
+    q17::test::PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(NameEdit()); }, 5000));
+    EXPECT_EQ(Lines()[0], L"a??か");
+    CloseCaptureDialog();
+    EXPECT_NE(FileBytes(iniPath).find("[Item01]\r\nName=a??\x82\xa9\r\n"), std::string::npos);
 }
 
 TEST_F(ListTest, AClickBelowTheLinesRemovesTheSelection) {

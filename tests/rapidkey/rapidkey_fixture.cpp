@@ -142,10 +142,8 @@ std::vector<q17::test::LogEvent> BarTest::HostEvents() const {
 }
 
 void BarTest::OpenCaptureDialog() {
-    RECT rect{};
-    GetWindowRect(Bar(), &rect);
     dialog = std::make_unique<KeyCaptureForm>(*program, *bar);
-    ASSERT_TRUE(dialog->Create(rect.left + 160, std::max<LONG>(rect.top - 200, 0)));
+    ASSERT_TRUE(dialog->Create(Bar()));
     ShowWindow(dialog->hwnd(), SW_SHOW);
     SetForegroundWindow(dialog->hwnd());
     dialog->ShowList();

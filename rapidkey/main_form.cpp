@@ -50,7 +50,6 @@ const win::ControlSpec kControls[] = {
 // ControlTable: the controls enabled and disabled together, by index.
 constexpr int kControlTable[] = {IdSendKeys, IdKeySettings, IdRapidMode, IdScreenMode,
                                  IdTime,     IdTimeLabel,   IdSpeed};
-constexpr int kTimeIndex = 4;
 
 MainForm* watching = nullptr; // the bar whose opacity the wheel changes
 
@@ -94,10 +93,7 @@ bool MainForm::Create() {
                            nullptr) == nullptr) {
         return false;
     }
-    controls_ = win::CreateControls(hwnd(), kControls, font_.handle());
-    for (int id : kControlTable) {
-        controlTable_.push_back(control(id));
-    }
+    win::CreateControls(hwnd(), kControls, font_.handle());
     FillTimeList(kInitialTimeChoices);
     SendMessageW(control(IdTime), CB_SETCURSEL, 1, 0);
     engineHost_ = std::make_unique<Win32EngineHost>(hwnd(), hostWnd_, [this] { PressEnded(); });
@@ -135,10 +131,11 @@ bool MainForm::FindHost() {
     return hostWnd_ != nullptr;
 }
 
-void MainForm::EnableControls(int first, int last, bool on) {
-    for (int i = first; i <= last; ++i) {
-        EnableWindow(controlTable_[static_cast<std::size_t>(i)], on);
-        if (i == kTimeIndex && timeEdit_ != nullptr) {
+void MainForm::EnableControls(ControlRange range, bool on) {
+    for (int i = range.first; i <= range.last; ++i) {
+        int id = kControlTable[i];
+        EnableWindow(control(id), on);
+        if (id == IdTime && timeEdit_ != nullptr) {
             EnableWindow(timeEdit_, on);
         }
     }
@@ -286,7 +283,19 @@ void MainForm::OnShown() {
     SendMessageW(control(IdRapidMode), BM_SETSTYLE, BS_AUTOCHECKBOX | BS_PUSHLIKE, TRUE);
 }
 
+// A command counts only when a user could have given it: the control its id
+// names exists, is visible and enabled, and so is the bar (not while a
+// dialog of its own is up), whatever window the message names as sender.
+bool MainForm::CanCommand(int id) const {
+    HWND named = control(id);
+    return named != nullptr && (GetWindowLongPtrW(named, GWL_STYLE) & WS_VISIBLE) != 0 &&
+           IsWindowEnabled(named) && IsWindowEnabled(hwnd());
+}
+
 void MainForm::OnCommand(int id, int code) {
+    if (!CanCommand(id)) {
+        return;
+    }
     switch (id) {
     case IdSendKeys:
         btnSendKeysClick();
@@ -363,7 +372,7 @@ void MainForm::btnSendKeysClick() {
         engine_->StopRapid();
         win::RedrawSuspended frozen(hwnd());
         SetCaption(IdSendKeys, kRapidStartCaption);
-        EnableControls(1, 6, true);
+        EnableControls(kAllButSend, true);
         return;
     }
     if (!FindHost()) {
@@ -371,17 +380,17 @@ void MainForm::btnSendKeysClick() {
     }
     std::int32_t ms = DecimalValue(TimeText());
     if (RapidModeDown()) {
-        EnableControls(1, 6, false);
+        EnableControls(kAllButSend, false);
         SetCaption(IdSendKeys, kRapidStopCaption);
         engine_->StartRapid(ms);
     } else {
-        EnableControls(0, 6, false);
+        EnableControls(kWholeTable, false);
         engine_->StartSingle(ms);
     }
 }
 
 void MainForm::PressEnded() {
-    EnableControls(0, 6, true);
+    EnableControls(kWholeTable, true);
 }
 
 void MainForm::btnKeySettingsClick() {
@@ -391,7 +400,7 @@ void MainForm::btnKeySettingsClick() {
             dialog.ShowModal();
         }
     }
-    EnableControls(0, 0, !program_.keys.empty());
+    EnableControls(kSendButton, !program_.keys.empty());
     if (IsWindowEnabled(control(IdSendKeys))) {
         SetFocus(control(IdSendKeys));
     }
@@ -401,7 +410,7 @@ void MainForm::ToggleHostSpeed() {
     if (!FindHost()) {
         return;
     }
-    EnableControls(0, 6, false);
+    EnableControls(kWholeTable, false);
     win::OpenHostSettings(hostWnd_);
     HWND settings = win::WaitForSettingsWindow(GetWindowThreadProcessId(hostWnd_, nullptr));
     bool done = false;
@@ -418,8 +427,8 @@ void MainForm::ToggleHostSpeed() {
         speedIsFull_ = !speedIsFull_;
         SetCaption(IdSpeed, speedIsFull_ ? kFullSpeedCaption : kNormalSpeedCaption);
     }
-    EnableControls(0, 0, !program_.keys.empty());
-    EnableControls(1, 6, true);
+    EnableControls(kSendButton, !program_.keys.empty());
+    EnableControls(kAllButSend, true);
     SetForegroundWindow(hostWnd_);
 }
 

@@ -14,7 +14,6 @@
 #include <windows.h>
 
 #include <memory>
-#include <vector>
 
 namespace q17::rapidkey {
 
@@ -33,6 +32,17 @@ enum BarControl : int {
     IdQuit,
 };
 
+// Index ranges of the bar's ControlTable (0 send, 1 key settings, 2 rapid
+// mode, 3 screen mode, 4 time box, 5 its label, 6 speed), enabled and
+// disabled together.
+struct ControlRange {
+    int first;
+    int last;
+};
+inline constexpr ControlRange kSendButton{0, 0};
+inline constexpr ControlRange kAllButSend{1, 6};
+inline constexpr ControlRange kWholeTable{0, 6};
+
 class MainForm : public win::Window, public BarChoices {
   public:
     explicit MainForm(Program& program);
@@ -46,7 +56,7 @@ class MainForm : public win::Window, public BarChoices {
     bool PreTranslate(const MSG& message);
 
     bool FindHost();
-    void EnableControls(int first, int last, bool on);
+    void EnableControls(ControlRange range, bool on);
     void AlignToHost();
     void RapidModeSwitch();
 
@@ -74,6 +84,7 @@ class MainForm : public win::Window, public BarChoices {
 
   private:
     void OnShown();
+    bool CanCommand(int id) const;
     void OnCommand(int id, int code);
     void OnMouseDown();
     void OnClose();
@@ -101,8 +112,6 @@ class MainForm : public win::Window, public BarChoices {
 
     Program& program_;
     win::Font font_;
-    std::vector<HWND> controls_; // in creation (Tab) order
-    std::vector<HWND> controlTable_;
     HWND timeEdit_ = nullptr;
     HWND hostWnd_ = nullptr;
     bool fullScreen_ = false;

@@ -11,6 +11,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/mouse_drag.h"
+#include "tests/support/real_input.h"
 #include "tests/support/standin_emulator.h"
 
 #include <filesystem>
@@ -172,6 +173,93 @@ TEST_F(RapidkeyE2eTest, ASetChangedDuringTheLastPressStillReleasesTheKeyThatWent
     expected.push_back({WM_KEYUP, 'A', kUp | a});
     q17::test::ExpectKeySequence(expected, keys);
 }
+
+// What a user sees of the bar: captions, rapid mode, which controls are
+// enabled, whether the capture dialog is up.
+struct BarState {
+    std::vector<std::wstring> captions;
+    bool rapidDown = false;
+    std::vector<bool> enabled;
+    bool dialog = false;
+    bool operator==(const BarState&) const = default;
+};
+
+BarState StateOf(const RapidkeyProgram& rapidkey) {
+    BarState state;
+    for (int id = IdSendKeys; id <= IdQuit; ++id) {
+        state.captions.push_back(win::WindowText(rapidkey.Control(id)));
+        state.enabled.push_back(IsWindowEnabled(rapidkey.Control(id)) != FALSE);
+    }
+    state.rapidDown = SendMessageW(rapidkey.Control(IdRapidMode), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    state.dialog = rapidkey.Window(L"Q17RapidkeyKeyCapture") != nullptr;
+    return state;
+}
+
+enum class Doing { Nothing, RapidFire, Holding };
+
+// A command posted by another program for a control the user cannot use
+// now, naming some control (or none) as its sender.
+struct HostileCommand {
+    const char* name;
+    int id;
+    int sender; // the control whose handle is the lParam; 0 for none
+    Doing doing;
+};
+
+const HostileCommand kHostileCommands[] = {
+    {"KeySettingsDuringRapidFire", IdKeySettings, IdKeySettings, Doing::RapidFire},
+    {"KeySettingsNamingQuitDuringAHold", IdKeySettings, IdQuit, Doing::Holding},
+    {"SendWithoutAKeySet", IdSendKeys, IdSendKeys, Doing::Nothing},
+    {"SendWithoutSenderDuringAHold", IdSendKeys, 0, Doing::Holding},
+    {"RapidModeDuringRapidFire", IdRapidMode, IdRapidMode, Doing::RapidFire},
+    {"ScreenModeDuringAHold", IdScreenMode, IdScreenMode, Doing::Holding},
+    {"SpeedNamingQuitDuringRapidFire", IdSpeed, IdQuit, Doing::RapidFire},
+    {"NoSuchControl", 0x7777, IdQuit, Doing::Nothing},
+};
+
+void PrintTo(const HostileCommand& command, std::ostream* out) {
+    *out << command.name;
+}
+
+struct HostileCommandTest : RapidkeyE2eTest, ::testing::WithParamInterface<HostileCommand> {};
+
+// The bar answers at once, nothing a user sees changes and no key goes out;
+// the user then ends what runs, and every key that went down comes up.
+TEST_P(HostileCommandTest, IsIgnored) {
+    const HostileCommand& command = GetParam();
+    if (command.doing != Doing::Nothing) {
+        ASSERT_TRUE(rapidkey.CaptureKeys({{'A', false}}));
+        rapidkey.SetRapidMode(command.doing == Doing::RapidFire);
+        rapidkey.SetTime(command.doing == Doing::RapidFire ? L"400" : L"20000");
+        rapidkey.Command(IdSendKeys);
+        ASSERT_EQ(host.WaitForKeys(1).size(), 1u);
+    }
+    BarState before = StateOf(rapidkey);
+    std::size_t keysBefore = host.Keys().size();
+    LPARAM sender =
+        command.sender != 0 ? reinterpret_cast<LPARAM>(rapidkey.Control(command.sender)) : 0;
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(SendMessageTimeoutW(rapidkey.bar(), WM_COMMAND, MAKEWPARAM(command.id, BN_CLICKED),
+                                    sender, SMTO_ABORTIFHUNG, 5000, &result))
+        << "the bar did not answer: a dialog of its own may be up";
+    EXPECT_EQ(StateOf(rapidkey), before);
+    if (command.doing == Doing::Nothing) {
+        EXPECT_EQ(host.KeysWhenQuiet().size(), keysBefore);
+    }
+    if (command.doing == Doing::RapidFire) {
+        ASSERT_TRUE(q17::test::Click(rapidkey.Control(IdSendKeys)));
+        ASSERT_TRUE(WaitUntil(
+            [&] { return win::WindowText(rapidkey.Control(IdSendKeys)) == L"連射開始"; }));
+    }
+    rapidkey.Command(IdQuit);
+    ASSERT_TRUE(rapidkey.process().WaitForExit().has_value());
+    std::vector<KeyMessage> keys = host.Keys();
+    EXPECT_EQ(CountOf(keys, WM_KEYDOWN, kDown), CountOf(keys, WM_KEYUP, kUp));
+    EXPECT_TRUE(keys.empty() || keys.back().message == WM_KEYUP);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, HostileCommandTest, ::testing::ValuesIn(kHostileCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<int> NoWaitStates(const StandinEmulator& host) {
     std::vector<int> states;

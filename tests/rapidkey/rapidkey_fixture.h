@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ struct EditorEncoding {
     FileEncoding encoding;
     const char* name;
 };
+inline void PrintTo(const EditorEncoding& editor, std::ostream* out) {
+    *out << editor.name;
+}
 inline constexpr EditorEncoding kEditorEncodings[] = {{FileEncoding::Cp932, "Cp932"},
                                                       {FileEncoding::Utf8, "Utf8Bom"},
                                                       {FileEncoding::Utf16Le, "Utf16LeBom"}};

@@ -125,6 +125,12 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CONTEXTMENU:
         ShowPopupMenu(lParam);
         return 0;
+    case WM_ACTIVATE:
+        OnActivate(LOWORD(wParam));
+        return 0;
+    case WM_SETFOCUS:
+        RestoreFocus();
+        return 0;
     case WM_CLOSE: // Alt+F4, the taskbar's Close, another program, or ExitApp
         bar_.FormClose();
         DestroyWindow(hwnd());
@@ -194,6 +200,20 @@ void TfrmMain::OnMenuCommand(int id) {
     default:
         break;
     }
+}
+
+// What the dialog manager does for a dialog, after Alt+Tab and a click on
+// the panel alike (the input box at first).
+void TfrmMain::OnActivate(WORD state) {
+    if (state == WA_INACTIVE) {
+        focusMemory_.Leave(hwnd());
+    } else {
+        RestoreFocus();
+    }
+}
+
+void TfrmMain::RestoreFocus() {
+    focusMemory_.Restore(hwnd(), Control(IDC_EDT2B));
 }
 
 // The panel that fills the bar: a plain raised bevel.

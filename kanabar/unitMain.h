@@ -7,6 +7,7 @@
 #include "core/pacing/pacer.h"
 #include "kanabar/unitBack.h"
 #include "kanabar/win32_ports.h"
+#include "win/focus_memory.h"
 #include "win/font.h"
 #include "win/window.h"
 
@@ -59,6 +60,8 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     void Dispatch(MSG& msg);
     void OnCommand(int id, int code);
     void OnMenuCommand(int id);
+    void OnActivate(WORD state);
+    void RestoreFocus();
     void OnPaint();
     void ShowPopupMenu(LPARAM position);
     void OnEdt2bKey(WPARAM key);
@@ -72,6 +75,7 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     Bar bar_;
     TitleStrip pnlTitlebar_;
     HMENU popupMenu_ = nullptr;
+    win::FocusMemory focusMemory_;
     pacing::Pacer pacer_;
     bool closed_ = false;
 };

@@ -5,6 +5,7 @@
 #include "kanabar/form_main.h"
 #include "tests/kanabar/kanabar_rig.h"
 #include "tests/support/key_sequence.h"
+#include "tests/support/real_input.h"
 #include "tests/support/wait.h"
 
 #include <gtest/gtest.h>
@@ -142,13 +143,13 @@ TEST_F(KanabarKeys, FunctionKeysWithModifiers) {
     ASSERT_TRUE(WaitUntil([&] {
         return GetForegroundWindow() == bar.bar() && bar.Focus() == bar.Control(IDC_EDT2B);
     }));
-    TypeKeys({{VK_SHIFT, false}, {VK_F7, false}, {VK_F7, true}, {VK_SHIFT, true}});
+    PressKeys({VK_SHIFT, VK_F7});
     host.WaitForKeys(2);
     WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
-    TypeKeys({{VK_SHIFT, false}, {VK_F2, false}, {VK_F2, true}, {VK_SHIFT, true}});
+    PressKeys({VK_SHIFT, VK_F2});
     host.WaitForKeys(6);
     WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
-    TypeKeys({{VK_CONTROL, false}, {VK_F3, false}, {VK_F3, true}, {VK_CONTROL, true}});
+    PressKeys({VK_CONTROL, VK_F3});
     ExpectKeySequence(Rows({Press(VK_F7), ShiftPress(VK_F2), Press(VK_F3)}), KeysOfOneCommand(8));
 }
 

@@ -162,17 +162,41 @@ int KanabarUnderTest::OpenMessageBoxes() const {
     return static_cast<int>(ThreadWindows(thread_, L"#32770").size());
 }
 
-void TypeKeys(std::initializer_list<std::pair<WORD, bool>> keys) {
-    std::vector<INPUT> inputs;
-    for (auto [key, up] : keys) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-        inputs.push_back(input);
+RECT WindowRectOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+::testing::AssertionResult WindowAt(HWND window, int left, int top, int width, int height) {
+    auto there = [&] {
+        RECT rect = WindowRectOf(window);
+        return rect.left == left && rect.top == top && rect.right - rect.left == width &&
+               rect.bottom - rect.top == height;
+    };
+    if (WaitUntil(there, 5000)) {
+        return ::testing::AssertionSuccess();
     }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    RECT rect = WindowRectOf(window);
+    return ::testing::AssertionFailure()
+           << "at (" << rect.left << ", " << rect.top << ") " << rect.right - rect.left << "x"
+           << rect.bottom - rect.top << ", not (" << left << ", " << top << ") " << width << "x"
+           << height;
+}
+
+::testing::AssertionResult DisplayIs(int width, int height) {
+    auto size = [] {
+        DEVMODEW mode{};
+        mode.dmSize = sizeof mode;
+        EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode);
+        return std::pair<DWORD, DWORD>(mode.dmPelsWidth, mode.dmPelsHeight);
+    };
+    const std::pair<DWORD, DWORD> wanted(static_cast<DWORD>(width), static_cast<DWORD>(height));
+    if (WaitUntil([&] { return size() == wanted; }, 5000)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "the display is " << size().first << "x" << size().second;
 }
 
 std::vector<KeyMessage> KeysBeforeFence(const StandinEmulator& host) {

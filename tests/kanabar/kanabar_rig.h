@@ -5,11 +5,12 @@
 
 #include <windows.h>
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/child_process.h"
 #include "tests/support/standin_emulator.h"
@@ -68,9 +69,13 @@ class KanabarUnderTest {
     DWORD thread_ = 0;
 };
 
-// Real key presses and releases ({key, up}) through SendInput, to the
-// foreground window: the bar's thread sees the modifiers held.
-void TypeKeys(std::initializer_list<std::pair<WORD, bool>> keys);
+RECT WindowRectOf(HWND window);
+// Whether window lies at (left, top) with that size, once a move asked for
+// without waiting has been made (waited for up to 5 s).
+::testing::AssertionResult WindowAt(HWND window, int left, int top, int width, int height);
+// Whether the display has that size, once a change has reached this process
+// (Wine tells other processes of a mode change a moment later).
+::testing::AssertionResult DisplayIs(int width, int height);
 
 // The key messages the host got before a fence posted now: everything
 // posted to it earlier, complete.

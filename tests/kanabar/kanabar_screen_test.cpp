@@ -16,34 +16,6 @@ namespace {
 
 using namespace q17::kanabar;
 
-SIZE DisplaySize() {
-    DEVMODEW mode{};
-    mode.dmSize = sizeof mode;
-    EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode);
-    return {static_cast<LONG>(mode.dmPelsWidth), static_cast<LONG>(mode.dmPelsHeight)};
-}
-
-// The display size, once the change has reached this process (Wine tells
-// other processes of a mode change a moment later).
-void ExpectDisplay(int width, int height) {
-    WaitUntil([&] { return DisplaySize().cx == width && DisplaySize().cy == height; }, 5000);
-    EXPECT_EQ(DisplaySize().cx, width);
-    EXPECT_EQ(DisplaySize().cy, height);
-}
-
-RECT WindowRectOf(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
-void ExpectRect(const RECT& actual, int left, int top, int width, int height) {
-    EXPECT_EQ(actual.left, left);
-    EXPECT_EQ(actual.top, top);
-    EXPECT_EQ(actual.right - actual.left, width);
-    EXPECT_EQ(actual.bottom - actual.top, height);
-}
-
 // The colour drawn at a client point of a window, once it has been painted.
 void ExpectColourAt(HWND window, int x, int y, COLORREF expected) {
     POINT at{x, y};
@@ -61,8 +33,7 @@ class KanabarScreen : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(host.ready());
         ASSERT_TRUE(bar.ready());
-        WaitUntil([] { return DisplaySize().cx == 1024; }, 5000);
-        ASSERT_EQ(DisplaySize().cx, 1024);
+        ASSERT_TRUE(DisplayIs(1024, 768));
     }
 
     void Command(int id) { bar.Press(id); }
@@ -87,14 +58,14 @@ class KanabarScreen : public ::testing::Test {
 
 TEST_F(KanabarScreen, ToFullScreenLaysHostAndBarOutOverTheBackdrop) {
     Command(IDC_BTNFULLSCREEN);
-    ExpectDisplay(640, 480);
-    ExpectRect(WindowRectOf(host.hwnd()), -3, -21, 646, 469);
+    EXPECT_TRUE(DisplayIs(640, 480));
+    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 469));
     EXPECT_TRUE(bar.Topmost(host.hwnd()));
-    ExpectRect(bar.BarRect(), 0, 448, 646, 56);
+    EXPECT_TRUE(WindowAt(bar.bar(), 0, 448, 646, 56));
     EXPECT_TRUE(bar.Topmost(bar.bar()));
     EXPECT_TRUE(IsWindowVisible(bar.backdrop()));
     EXPECT_FALSE(bar.Topmost(bar.backdrop()));
-    ExpectRect(WindowRectOf(bar.backdrop()), 0, 0, 640, 480);
+    EXPECT_TRUE(WindowAt(bar.backdrop(), 0, 0, 640, 480));
     ExpectFullScreenCommands();
     EXPECT_TRUE(bar.Checked(IDC_CBDISPMENU));
     EXPECT_EQ(GetForegroundWindow(), bar.bar());
@@ -105,88 +76,30 @@ TEST_F(KanabarScreen, MenuBoxMovesHostAndBarUpAndBack) {
     Command(IDC_BTNFULLSCREEN);
     Command(IDC_CBDISPMENU);
     EXPECT_FALSE(bar.Checked(IDC_CBDISPMENU));
-    ExpectRect(WindowRectOf(host.hwnd()), -3, -41, 646, 469);
-    ExpectRect(bar.BarRect(), 0, 428, 646, 56);
+    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -41, 646, 469));
+    EXPECT_TRUE(WindowAt(bar.bar(), 0, 428, 646, 56));
     Command(IDC_CBDISPMENU);
-    ExpectRect(WindowRectOf(host.hwnd()), -3, -21, 646, 469);
-    ExpectRect(bar.BarRect(), 0, 448, 646, 56);
+    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 469));
+    EXPECT_TRUE(WindowAt(bar.bar(), 0, 448, 646, 56));
 }
 
 TEST_F(KanabarScreen, BackToWindowModeRestoresDisplayAndHost) {
     Command(IDC_BTNFULLSCREEN);
     Command(IDC_CBDISPMENU);
     Command(IDC_BTNBACK2WINDOWS);
-    ExpectDisplay(1024, 768);
-    ExpectRect(WindowRectOf(host.hwnd()), 100, 50, 646, 469);
+    EXPECT_TRUE(DisplayIs(1024, 768));
+    EXPECT_TRUE(WindowAt(host.hwnd(), 100, 50, 646, 469));
     EXPECT_FALSE(bar.Topmost(host.hwnd()));
     EXPECT_FALSE(bar.Topmost(bar.bar()));
     EXPECT_FALSE(IsWindowVisible(bar.backdrop()));
-    ExpectRect(bar.BarRect(), 0, 428, 646, 56); // stays where it was last placed
+    EXPECT_TRUE(WindowAt(bar.bar(), 0, 428, 646, 56)); // stays where it was last placed
     ExpectWindowModeCommands();
 
     // The box is ticked again at the next switch.
     Command(IDC_BTNFULLSCREEN);
     EXPECT_TRUE(bar.Checked(IDC_CBDISPMENU));
-    ExpectRect(WindowRectOf(host.hwnd()), -3, -21, 646, 469);
+    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 469));
 }
-
-TEST_F(KanabarScreen, ExitFromFullScreenRestoresFirst) {
-    Command(IDC_BTNFULLSCREEN);
-    bar.Click(IDC_BTNEXIT);
-    ASSERT_TRUE(bar.process().WaitForExit().has_value());
-    ExpectDisplay(1024, 768);
-    ExpectRect(WindowRectOf(host.hwnd()), 100, 50, 646, 469);
-    EXPECT_FALSE(bar.Topmost(host.hwnd()));
-}
-
-// Every way out of full-screen mode gives the display and the host's place
-// back, as the exit command does, and sends the host nothing.
-struct WayOut {
-    const char* name;
-    void (*take)(HWND bar);
-    bool ends; // the program ends
-};
-
-const WayOut kWaysOut[] = {
-    {"AltF4",
-     [](HWND) {
-         TypeKeys({{VK_MENU, false}, {VK_F4, false}, {VK_F4, true}, {VK_MENU, true}});
-     },
-     true},
-    {"TaskbarClose", [](HWND bar) { PostMessageW(bar, WM_SYSCOMMAND, SC_CLOSE, 0); }, true},
-    {"CloseMessage", [](HWND bar) { PostMessageW(bar, WM_CLOSE, 0, 0); }, true},
-    {"LogOff",
-     [](HWND bar) {
-         SendMessageW(bar, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
-         SendMessageW(bar, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
-     },
-     false},
-};
-
-void PrintTo(const WayOut& way, std::ostream* out) {
-    *out << way.name;
-}
-
-class KanabarWayOut : public KanabarScreen, public ::testing::WithParamInterface<WayOut> {};
-
-TEST_P(KanabarWayOut, RestoresDisplayAndHost) {
-    Command(IDC_BTNFULLSCREEN);
-    ExpectDisplay(640, 480);
-    ASSERT_TRUE(WaitUntil([&] {
-        return GetForegroundWindow() == bar.bar() && bar.Focus() == bar.Control(IDC_EDT2B);
-    }));
-    GetParam().take(bar.bar());
-    if (GetParam().ends) {
-        ASSERT_TRUE(bar.process().WaitForExit().has_value());
-    }
-    ExpectDisplay(1024, 768);
-    ExpectRect(WindowRectOf(host.hwnd()), 100, 50, 646, 469);
-    EXPECT_FALSE(bar.Topmost(host.hwnd()));
-    EXPECT_TRUE(KeysBeforeFence(host).empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Ways, KanabarWayOut, ::testing::ValuesIn(kWaysOut),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // The taskbar's rule: a visible window gets a button when it is unowned and
 // no tool window, or when it asks for one.
@@ -224,16 +137,16 @@ TEST_F(KanabarScreen, PopupMenuCommandsFollowTheMode) {
     auto menuCommand = [&](int id) { SendMessageW(bar.bar(), WM_COMMAND, MAKEWPARAM(id, 0), 0); };
     // "ウインドウモードへ(&W)" is disabled in window mode: nothing moves.
     menuCommand(IDM_BACK2WINDOWS);
-    ExpectRect(WindowRectOf(host.hwnd()), 100, 50, 646, 469);
-    ExpectDisplay(1024, 768);
+    EXPECT_TRUE(WindowAt(host.hwnd(), 100, 50, 646, 469));
+    EXPECT_TRUE(DisplayIs(1024, 768));
 
     menuCommand(IDM_FULLSCREEN);
-    ExpectDisplay(640, 480);
-    ExpectRect(WindowRectOf(host.hwnd()), -3, -21, 646, 469);
+    EXPECT_TRUE(DisplayIs(640, 480));
+    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 469));
     menuCommand(IDM_FULLSCREEN); // disabled now
     menuCommand(IDM_BACK2WINDOWS);
-    ExpectDisplay(1024, 768);
-    ExpectRect(WindowRectOf(host.hwnd()), 100, 50, 646, 469);
+    EXPECT_TRUE(DisplayIs(1024, 768));
+    EXPECT_TRUE(WindowAt(host.hwnd(), 100, 50, 646, 469));
 
     menuCommand(IDM_EXIT);
     EXPECT_TRUE(bar.process().WaitForExit().has_value());
@@ -276,13 +189,13 @@ TEST_P(KanabarHostileCommand, ActsOnlyForAClickableControl) {
     SendMessageW(bar.bar(), WM_COMMAND, MAKEWPARAM(command.id, BN_CLICKED), sender);
     const bool fullScreen = command.fullScreen != command.acts;
     EXPECT_EQ(bar.Visible(IDC_BTNBACK2WINDOWS), fullScreen);
-    ExpectDisplay(fullScreen ? 640 : 1024, fullScreen ? 480 : 768);
+    EXPECT_TRUE(DisplayIs(fullScreen ? 640 : 1024, fullScreen ? 480 : 768));
     // Back by the visible button: the display and the host's place of the start.
     if (fullScreen) {
         Command(IDC_BTNBACK2WINDOWS);
     }
-    ExpectDisplay(1024, 768);
-    ExpectRect(WindowRectOf(host.hwnd()), 100, 50, 646, 469);
+    EXPECT_TRUE(DisplayIs(1024, 768));
+    EXPECT_TRUE(WindowAt(host.hwnd(), 100, 50, 646, 469));
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, KanabarHostileCommand, ::testing::ValuesIn(kHostileCommands),
@@ -308,7 +221,10 @@ TEST_F(KanabarScreen, FormLayout) {
         SCOPED_TRACE(place.id);
         RECT rect = WindowRectOf(bar.Control(place.id));
         MapWindowPoints(nullptr, bar.bar(), reinterpret_cast<POINT*>(&rect), 2);
-        ExpectRect(rect, place.x, place.y, place.width, place.height);
+        EXPECT_EQ(rect.left, place.x);
+        EXPECT_EQ(rect.top, place.y);
+        EXPECT_EQ(rect.right - rect.left, place.width);
+        EXPECT_EQ(rect.bottom - rect.top, place.height);
         wchar_t caption[64] = {};
         GetWindowTextW(bar.Control(place.id), caption, 64);
         EXPECT_STREQ(caption, place.caption);
@@ -317,7 +233,7 @@ TEST_F(KanabarScreen, FormLayout) {
     GetClientRect(bar.bar(), &client);
     EXPECT_EQ(client.right, 646);
     EXPECT_EQ(client.bottom, 56);
-    ExpectRect(bar.BarRect(), 100, 519, 646, 56); // no frame around the client area
+    EXPECT_TRUE(WindowAt(bar.bar(), 100, 519, 646, 56)); // no frame around the client area
     wchar_t caption[32] = {};
     GetWindowTextW(bar.bar(), caption, 32);
     EXPECT_STREQ(caption, L"Kanabar");
@@ -356,7 +272,7 @@ TEST_F(KanabarScreen, DraggingTheStripMovesTheBar) {
     ASSERT_EQ(WindowFromPoint(strip), bar.Control(IDC_PNLTITLEBAR));
     ASSERT_TRUE(DragWithMouse(bar.bar(), strip, {strip.x + 50, strip.y - 30}))
         << "the system's move loop has taken the mouse";
-    ExpectRect(bar.BarRect(), 150, 489, 646, 56);
+    EXPECT_TRUE(WindowAt(bar.bar(), 150, 489, 646, 56));
 }
 
 const std::string kPlacementSettings =
@@ -369,10 +285,10 @@ class KanabarScreenSettings : public KanabarScreen {
 
 TEST_F(KanabarScreenSettings, PlacementSettingsAreRead) {
     Command(IDC_BTNFULLSCREEN);
-    ExpectRect(WindowRectOf(host.hwnd()), -3, 16, 646, 469); // abc gives the default -3
+    EXPECT_TRUE(WindowAt(host.hwnd(), -3, 16, 646, 469)); // abc gives the default -3
     Command(IDC_CBDISPMENU);
-    ExpectRect(WindowRectOf(host.hwnd()), -3, -30, 646, 469);
-    ExpectRect(bar.BarRect(), 0, 439, 646, 56);
+    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -30, 646, 469));
+    EXPECT_TRUE(WindowAt(bar.bar(), 0, 439, 646, 56));
 }
 
 } // namespace

@@ -42,13 +42,18 @@ void Bar::ToFullScreen() {
     SavedScreenHeight = screen.height;
     ports_.display.SetSize(kFullScreenWidth, kFullScreenHeight);
     ports_.backdrop.Show(true);
-    ports_.host.SetForeground(host);
-    ports_.thread.PumpMessages();
+    // Kept before the bar's messages run, so that a way out taken meanwhile
+    // (exit, Alt+F4) puts the host back where it was.
     Rect rect = ports_.host.WindowRect(host);
     SavedHostLeft = rect.left;
     SavedHostTop = rect.top;
     SavedHostWidth = rect.right - rect.left;
     SavedHostHeight = rect.bottom - rect.top;
+    ports_.host.SetForeground(host);
+    ports_.thread.PumpMessages();
+    if (!FullScreenMode) {
+        return; // left while the bar's messages ran
+    }
     ports_.host.Place(host, true, settings_.posLeft, settings_.withMenuPosTop, SavedHostWidth,
                       SavedHostHeight);
     if (!ports_.view.MenuBoxTicked()) {
@@ -56,6 +61,9 @@ void Bar::ToFullScreen() {
         cbDispMenuClick(true);
     }
     ports_.thread.PumpMessages();
+    if (!FullScreenMode) {
+        return;
+    }
     ports_.view.SetTopmost(true);
     MoveBarUnderHost(host, true);
     ports_.view.BringToFront();

@@ -80,6 +80,25 @@ TEST_F(BarScreen, ToFullScreenWithoutHostChangesNothing) {
     EXPECT_FALSE(bar.fullScreenMode());
 }
 
+TEST_F(BarScreen, AWayOutTakenDuringTheSwitchLeavesEverythingAsBefore) {
+    for (int pumpsBeforeExit : {1, 2}) {
+        SCOPED_TRACE(pumpsBeforeExit);
+        fake.log.clear();
+        int pumps = 0;
+        fake.onPump = [&] {
+            if (++pumps == pumpsBeforeExit) {
+                bar.ExitApp();
+            }
+        };
+        bar.ToFullScreen();
+        EXPECT_EQ(fake.log.back(), "close bar");
+        EXPECT_FALSE(bar.fullScreenMode());
+        EXPECT_EQ(fake.hostRect, (Rect{100, 50, 746, 519}));
+        EXPECT_FALSE(fake.hostTopmost);
+        EXPECT_EQ(fake.screen.width, 1024);
+    }
+}
+
 TEST_F(BarScreen, MenuBoxMovesHostAndBarUpAndDown) {
     bar.ToFullScreen();
     fake.log.clear();

@@ -1,0 +1,213 @@
+// What a person does with Kanabar, with real clicks and keystrokes: after a
+// send, a direct key or a switch to another window and back, the next keys
+// land where the user was typing; every way out of full-screen mode puts
+// the display and the host back. Run under a Japanese and a Latin locale.
+#include "kanabar/form_main.h"
+#include "tests/kanabar/kanabar_rig.h"
+#include "tests/support/key_sequence.h"
+#include "tests/support/real_input.h"
+#include "tests/support/wait.h"
+
+#include <gtest/gtest.h>
+
+namespace q17::test {
+namespace {
+
+using namespace q17::kanabar;
+
+class KanabarFlow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(host.ready());
+        ASSERT_TRUE(bar.ready());
+    }
+
+    // Clicks a box and waits until the keyboard is there. A box that has the
+    // focus already gets it from the other box first, so that the wait ends
+    // only once the click has been taken.
+    void ClickInto(int box) {
+        if (ReadInputFocus().focus == bar.Control(box)) {
+            ClickInto(box == IDC_EDT2B ? IDC_EDTKANA : IDC_EDT2B);
+        }
+        ASSERT_TRUE(Click(bar.Control(box)));
+        ASSERT_TRUE(WaitForFocus(bar.Control(box))) << ReadInputFocus();
+    }
+
+    // Clicks フル(&F) and waits until the bar is over the host, in front, with
+    // the keyboard in the input box.
+    void EnterFullScreen() {
+        ASSERT_TRUE(Click(bar.Control(IDC_BTNFULLSCREEN)));
+        ASSERT_TRUE(WaitUntil([&] { return bar.Topmost(bar.bar()); }));
+        ASSERT_TRUE(WaitForFocus(bar.Control(IDC_EDT2B))) << ReadInputFocus();
+    }
+
+    // Types a character and waits until it shows in the box.
+    void TypeInto(int box, const std::wstring& text) {
+        TypeText(text);
+        EXPECT_TRUE(WaitUntil([&] { return TextOf(bar.Control(box)) == text; }, kInputWaitMs))
+            << ReadInputFocus();
+    }
+
+    StandinEmulator host{L"Q17", {L"--noactivate"}, kDockHost};
+    KanabarUnderTest bar;
+};
+
+// Each way to send something from the input box: afterwards the keyboard is
+// in the input box again and what the user types next lands there.
+struct SendFlow {
+    const char* name;
+    int box; // where the user types first
+    const wchar_t* text;
+    void (*send)(KanabarUnderTest& bar);
+    std::vector<KeyRow> sent;
+};
+
+const SendFlow kSendFlows[] = {
+    {"ReturnKey",
+     IDC_EDT2B,
+     L"ｱ",
+     [](KanabarUnderTest&) { PressKey(VK_RETURN); },
+     {{WM_KEYDOWN, '3', 1},
+      {WM_KEYUP, '3', 1},
+      {WM_KEYDOWN, VK_RETURN, 1},
+      {WM_KEYUP, VK_RETURN, 1}}},
+    {"ReturnInTheLowerBox",
+     IDC_EDTKANA,
+     L"ｲ",
+     [](KanabarUnderTest&) { PressKey(VK_RETURN); },
+     {{WM_KEYDOWN, 'E', 1},
+      {WM_KEYUP, 'E', 1},
+      {WM_KEYDOWN, VK_RETURN, 1},
+      {WM_KEYUP, VK_RETURN, 1}}},
+    {"SendButton",
+     IDC_EDT2B,
+     L"ｱ",
+     [](KanabarUnderTest& bar) { EXPECT_TRUE(Click(bar.Control(IDC_BTNSEND))); },
+     {{WM_KEYDOWN, '3', 1},
+      {WM_KEYUP, '3', 1},
+      {WM_KEYDOWN, VK_RETURN, 1},
+      {WM_KEYUP, VK_RETURN, 1}}},
+    {"LoneSpace",
+     IDC_EDT2B,
+     nullptr,
+     [](KanabarUnderTest&) { TypeText(L" "); },
+     {{WM_KEYDOWN, VK_SPACE, 1}, {WM_KEYUP, VK_SPACE, 1}}},
+    {"FunctionKey",
+     IDC_EDT2B,
+     nullptr,
+     [](KanabarUnderTest&) { PressKey(VK_F2); },
+     {{WM_KEYDOWN, VK_F2, 1}, {WM_KEYUP, VK_F2, 1}}},
+};
+
+void PrintTo(const SendFlow& flow, std::ostream* out) {
+    *out << flow.name;
+}
+
+class KanabarSendFlow : public KanabarFlow, public ::testing::WithParamInterface<SendFlow> {};
+
+TEST_P(KanabarSendFlow, SendThenTypeAgainLandsInTheInputBox) {
+    const SendFlow& flow = GetParam();
+    ClickInto(flow.box);
+    if (flow.text != nullptr) {
+        TypeInto(flow.box, flow.text);
+    }
+    flow.send(bar);
+    host.WaitForKeys(flow.sent.size());
+    EXPECT_TRUE(WaitForFocus(bar.Control(IDC_EDT2B))) << ReadInputFocus();
+    TypeInto(IDC_EDT2B, L"ｳ");
+    EXPECT_EQ(TextOf(bar.Control(IDC_EDTKANA)), L"ｳ");
+    ExpectKeySequence(flow.sent, host.KeysWhenQuiet());
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, KanabarSendFlow, ::testing::ValuesIn(kSendFlows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each way back to the bar: the keyboard is in the box that had it.
+struct ReturnFlow {
+    const char* name;
+    int box;
+    void (*back)(KanabarUnderTest& bar);
+};
+
+const ReturnFlow kReturnFlows[] = {
+    {"SwitchBack", IDC_EDT2B, [](KanabarUnderTest& bar) { EXPECT_TRUE(SwitchTo(bar.bar())); }},
+    {"SwitchBackToTheLowerBox", IDC_EDTKANA,
+     [](KanabarUnderTest& bar) { EXPECT_TRUE(SwitchTo(bar.bar())); }},
+    {"ClickOnThePanel", IDC_EDT2B,
+     [](KanabarUnderTest& bar) {
+         ClickAt(OnScreen(bar.bar(), {450, 10}));
+     }},
+    {"ClickOnThePanelToTheLowerBox", IDC_EDTKANA,
+     [](KanabarUnderTest& bar) {
+         ClickAt(OnScreen(bar.bar(), {450, 10}));
+     }},
+};
+
+void PrintTo(const ReturnFlow& flow, std::ostream* out) {
+    *out << flow.name;
+}
+
+class KanabarReturnFlow : public KanabarFlow, public ::testing::WithParamInterface<ReturnFlow> {};
+
+TEST_P(KanabarReturnFlow, SwitchAwayAndBackThenTypeLandsWhereItWas) {
+    const ReturnFlow& flow = GetParam();
+    ClickInto(flow.box);
+    ASSERT_TRUE(SwitchTo(host.hwnd())) << ReadInputFocus();
+    flow.back(bar);
+    EXPECT_TRUE(WaitForFocus(bar.Control(flow.box))) << ReadInputFocus();
+    TypeInto(flow.box, L"ｱ");
+    EXPECT_TRUE(host.KeysWhenQuiet().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, KanabarReturnFlow, ::testing::ValuesIn(kReturnFlows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every way out of full-screen mode gives the display and the host's place
+// back, as the exit command does, and sends the host nothing.
+struct WayOut {
+    const char* name;
+    void (*take)(KanabarUnderTest& bar);
+    bool ends; // the program ends
+};
+
+const WayOut kWaysOut[] = {
+    {"AltF4",
+     [](KanabarUnderTest&) {
+         PressKeys({VK_MENU, VK_F4});
+     },
+     true},
+    {"TaskbarClose",
+     [](KanabarUnderTest& bar) { PostMessageW(bar.bar(), WM_SYSCOMMAND, SC_CLOSE, 0); }, true},
+    {"CloseMessage", [](KanabarUnderTest& bar) { PostMessageW(bar.bar(), WM_CLOSE, 0, 0); }, true},
+    {"LogOff",
+     [](KanabarUnderTest& bar) {
+         SendMessageW(bar.bar(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+         SendMessageW(bar.bar(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+     },
+     false},
+};
+
+void PrintTo(const WayOut& way, std::ostream* out) {
+    *out << way.name;
+}
+
+class KanabarWayOut : public KanabarFlow, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(KanabarWayOut, FromFullScreenRestoresDisplayAndHost) {
+    EnterFullScreen();
+    ASSERT_TRUE(DisplayIs(640, 480));
+    GetParam().take(bar);
+    if (GetParam().ends) {
+        ASSERT_TRUE(bar.process().WaitForExit().has_value());
+    }
+    EXPECT_TRUE(DisplayIs(1024, 768));
+    EXPECT_TRUE(WindowAt(host.hwnd(), 100, 50, 646, 469));
+    EXPECT_FALSE(bar.Topmost(host.hwnd()));
+    EXPECT_TRUE(host.KeysWhenQuiet().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, KanabarWayOut, ::testing::ValuesIn(kWaysOut),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace q17::test

@@ -26,7 +26,7 @@
 #include <string>
 
 #include "standin/emulator/standin_window.h"
-#include "win/command_line.h"
+#include "standin/emulator/command_tail.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ int wmain(int argc, wchar_t** argv) {
         return Hold(argv[2]);
     }
     if (argc >= 4 && std::wcscmp(argv[1], L"run-on") == 0) {
-        return RunOnDesktop(argv[2], q17::win::CommandLineTail(GetCommandLineW(), 2).c_str());
+        return RunOnDesktop(argv[2], q17::standin::CommandLineTail(GetCommandLineW(), 2).c_str());
     }
     if (argc < 3) {
         return Usage();

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "win/command_line.h"
+#include "standin/emulator/command_tail.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ int wmain(int argc, wchar_t** argv) {
         std::fwprintf(stderr, L"usage: q17desktop RESULT PROGRAM [ARGS...]\n");
         return 2;
     }
-    DWORD code = RunProgram(q17::win::CommandLineTail(GetCommandLineW(), 1));
+    DWORD code = RunProgram(q17::standin::CommandLineTail(GetCommandLineW(), 1));
     ChangeDisplaySettingsW(nullptr, 0);
     FILE* result = _wfopen(argv[1], L"w");
     if (result != nullptr) {

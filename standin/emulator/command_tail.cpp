@@ -1,7 +1,7 @@
 // Splitting a command line the way CommandLineToArgvW counts arguments.
-#include "win/command_line.h"
+#include "standin/emulator/command_tail.h"
 
-namespace q17::win {
+namespace q17::standin {
 
 namespace {
 
@@ -26,4 +26,4 @@ std::wstring CommandLineTail(const wchar_t* commandLine, int skip) {
     return SkipBlanks(p);
 }
 
-} // namespace q17::win
+} // namespace q17::standin

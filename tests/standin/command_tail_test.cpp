@@ -1,9 +1,9 @@
 // A program's command line passed on after its own first arguments.
-#include "win/command_line.h"
+#include "standin/emulator/command_tail.h"
 
 #include <gtest/gtest.h>
 
-namespace q17::win {
+namespace q17::standin {
 namespace {
 
 TEST(CommandLine, TailAfterSkippedArguments) {
@@ -24,4 +24,4 @@ TEST(CommandLine, TailAfterSkippedArguments) {
 }
 
 } // namespace
-} // namespace q17::win
+} // namespace q17::standin

@@ -4,6 +4,7 @@
 
 #include "core/quillpost/placement.h"
 #include "win/display.h"
+#include "win/foreign_window.h"
 #include "win/scoped.h"
 
 namespace q17::quillpost {
@@ -39,8 +40,9 @@ void TyperBar::EnterFullScreen() {
     SetWindowTextW(screenButton_, L"ウィンドウ");
     EnableWindow(targetBox_, FALSE);
     fullScreen_ = true;
-    SetWindowPos(targetHandle_, HWND_TOP, kFullScreenTargetCorner.x, kFullScreenTargetCorner.y, 0,
-                 0, SWP_NOSIZE);
+    // Asked without waiting: a hung emulator must not hold the bar.
+    win::PlaceNoWait(targetHandle_, HWND_TOP, kFullScreenTargetCorner.x, kFullScreenTargetCorner.y,
+                     0, 0, SWP_NOSIZE);
     Point bar = FullScreenBarCorner({rect.left, rect.top, rect.right, rect.bottom});
     SetWindowPos(hwnd(), nullptr, bar.x, bar.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     CreateBlackBackdrop();
@@ -74,8 +76,13 @@ void TyperBar::LeaveFullScreen() {
     fullScreen_ = false;
     DestroyWindow(blackBackdrop_);
     blackBackdrop_ = nullptr;
-    SetWindowPos(targetHandle_, HWND_TOP, savedTargetLeft_, savedTargetTop_, 0, 0, SWP_NOSIZE);
+    PutTargetBack();
+    win::Answers(targetHandle_); // a live target takes the move before the bar docks to it
     DockToTarget();
+}
+
+void TyperBar::PutTargetBack() {
+    win::PlaceNoWait(targetHandle_, HWND_TOP, savedTargetLeft_, savedTargetTop_, 0, 0, SWP_NOSIZE);
 }
 
 // At the bar's end: the display back to the mode stored in the system's
@@ -85,7 +92,7 @@ void TyperBar::RestoreScreen() {
         return;
     }
     win::RestoreStoredDisplayMode();
-    SetWindowPos(targetHandle_, HWND_TOP, savedTargetLeft_, savedTargetTop_, 0, 0, SWP_NOSIZE);
+    PutTargetBack();
     if (blackBackdrop_ != nullptr) {
         DestroyWindow(blackBackdrop_);
         blackBackdrop_ = nullptr;

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "quillpost/typer_bar.h"
+#include "win/foreign_window.h"
 #include "win/host_settings.h"
 
 namespace q17::quillpost {
@@ -22,25 +23,7 @@ std::uint8_t FindMenuPos(HMENU menu, const wchar_t* text) {
 }
 
 bool SetDialogNoWait(HWND target, bool on) {
-    DWORD thread = GetWindowThreadProcessId(target, nullptr);
-    win::OpenHostSettings(target);
-    HWND settings = win::WaitForSettingsWindow(thread);
-    if (settings == nullptr) {
-        return false;
-    }
-    win::SettingsControls controls = win::FindSettingsControls(settings);
-    win::ClickFirstTab(controls.tabs);
-    if (!win::WaitForFirstTab(controls.tabs)) {
-        return false;
-    }
-    // The page exists once its tab is current.
-    controls = win::FindSettingsControls(settings);
-    bool ticked = SendMessageW(controls.noWaitBox, BM_GETCHECK, 0, 0) != BST_UNCHECKED;
-    if (ticked != on) {
-        SendMessageW(controls.noWaitBox, BM_CLICK, 0, 0);
-    }
-    SendMessageW(controls.ok, BM_CLICK, 0, 0);
-    return true;
+    return win::SetHostNoWait(target, on ? win::NoWaitAction::Tick : win::NoWaitAction::Untick);
 }
 
 void SetMenuNoWait(HWND target, bool on) {
@@ -57,7 +40,7 @@ void SetMenuNoWait(HWND target, bool on) {
     UINT id = GetMenuItemID(sub, noWait);
     bool ticked = (GetMenuState(sub, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
     if (ticked != on) {
-        SendMessageW(target, WM_COMMAND, id, 0);
+        win::SendWithin(target, WM_COMMAND, id, 0, win::kHostSettingsWaitMs);
     }
 }
 

@@ -14,13 +14,14 @@ inline constexpr std::uint8_t kNoMenuPos = 255;
 // text exactly, "&" included; kNoMenuPos when there is none or no menu.
 std::uint8_t FindMenuPos(HMENU menu, const wchar_t* text);
 
-// Ticks or unticks Q17's "速度調整省略(&N)" box and presses OK. False when
-// the settings window or its first tab did not come within the time limit:
-// then nothing more is sent.
+// Ticks or unticks Q17's "速度調整省略(&N)" box and presses OK, within the
+// settings drive's 5 s even when Q17 stops answering. False when it gave
+// up (then the settings window, if it came, is shown again).
 bool SetDialogNoWait(HWND target, bool on);
 
 // Sends the command of "&Screen" / "&No Wait" when its check state differs
-// from on; nothing when the menu has no such item.
+// from on, waiting 5 s at most for the emulator to take it; nothing when
+// the menu has no such item.
 void SetMenuNoWait(HWND target, bool on);
 
 } // namespace q17::quillpost

@@ -11,6 +11,7 @@
 #include "core/quillpost/type_text.h"
 #include "quillpost/half_kana.h"
 #include "quillpost/win32_typing_port.h"
+#include "win/foreign_window.h"
 #include "win/scoped.h"
 
 namespace q17::quillpost {
@@ -71,8 +72,10 @@ void TyperBar::ClearTextBox() {
     SendMessageW(textBox_, CB_SETCURSEL, 0, 0);
 }
 
+// A target whose thread does not answer is treated as missing: attaching to
+// it and moving the focus into it would hold the bar until it answers.
 void TyperBar::TypeText() {
-    if (!EnsureTarget()) {
+    if (!EnsureTarget() || !win::Answers(targetHandle_)) {
         return;
     }
     std::wstring field = TextBoxText();

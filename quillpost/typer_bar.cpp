@@ -6,6 +6,7 @@
 #include "core/quillpost/placement.h"
 #include "quillpost/control_ids.h"
 #include "win/controls.h"
+#include "win/foreign_window.h"
 #include "win/scoped.h"
 
 namespace q17::quillpost {
@@ -138,7 +139,7 @@ void TyperBar::DockToTarget() {
     if (!EnsureTarget()) {
         return;
     }
-    OpenIcon(targetHandle_);
+    RestoreTarget();
     RECT target = WindowRect(targetHandle_);
     win::ForegroundLockZero lockZero;
     SetForegroundWindow(targetHandle_);
@@ -151,12 +152,22 @@ void TyperBar::DockToTarget() {
     RECT bar = WindowRect(hwnd());
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    int height = bar.bottom - bar.top;
-    Point corner = DockedBarCorner({target.left, target.top, target.right, target.bottom}, height,
-                                   area.bottom);
-    SetWindowPos(hwnd(), nullptr, corner.x, corner.y, kTargets[targetIndex_].barWidth, height,
+    Rect place = DockedBarRect({target.left, target.top, target.right, target.bottom},
+                               kTargets[targetIndex_].barWidth, bar.bottom - bar.top,
+                               {area.left, area.top, area.right, area.bottom});
+    SetWindowPos(hwnd(), nullptr, place.left, place.top, place.width(), place.height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SetForegroundWindow(hwnd());
+}
+
+// A minimized target is restored without waiting for its thread: a hung
+// emulator would hold the bar for ever. A live one gets a moment to take
+// the request, so that the bar docks to the restored window.
+void TyperBar::RestoreTarget() {
+    if (IsIconic(targetHandle_)) {
+        win::ShowNoWait(targetHandle_, SW_RESTORE);
+        win::Answers(targetHandle_);
+    }
 }
 
 void TyperBar::DockOnDoubleClick() {

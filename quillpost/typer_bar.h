@@ -44,6 +44,7 @@ class TyperBar : public win::Window {
     void FindTarget(std::size_t index);
     bool EnsureTarget();
     void DockToTarget();
+    void RestoreTarget();
     void DockOnDoubleClick();
     void TargetChanged();
     void MoveFocus(bool backwards);
@@ -73,6 +74,7 @@ class TyperBar : public win::Window {
     void EnterFullScreen();
     void LeaveFullScreen();
     void RestoreScreen();
+    void PutTargetBack();
     void CreateBlackBackdrop();
     void ToggleSpeed();
 

@@ -3,11 +3,12 @@
 
 namespace q17::quillpost {
 
-Point DockedBarCorner(const Rect& target, int barHeight, int workAreaBottom) {
-    if (barHeight > workAreaBottom - target.bottom) {
-        return {target.left, target.top - barHeight};
-    }
-    return {target.left, target.bottom};
+Rect DockedBarRect(const Rect& target, int barWidth, int barHeight, const Rect& workArea) {
+    bool roomBelow = barHeight <= workArea.bottom - target.bottom;
+    bool roomAbove = target.top - barHeight >= workArea.top;
+    int top = !roomBelow && roomAbove ? target.top - barHeight : target.bottom;
+    return geometry::KeepInside({target.left, top, target.left + barWidth, top + barHeight},
+                                workArea);
 }
 
 Point FullScreenBarCorner(const Rect& target) {

@@ -2,22 +2,24 @@
 // mode.
 #pragma once
 
+#include "core/geometry/rect.h"
+
 namespace q17::quillpost {
 
-struct Rect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-};
+using geometry::Rect;
 
 struct Point {
     int x = 0, y = 0;
     friend bool operator==(const Point&, const Point&) = default;
 };
 
-// The bar's top-left corner: at the target's left edge, right under it, or
-// over it when the work area has less room below than the bar is high.
-Point DockedBarCorner(const Rect& target, int barHeight, int workAreaBottom);
+// The bar's place docked to the target: at its left edge, right under it,
+// or over it when the work area has less room below than the bar is high.
+// Where that place falls off the work area (over a target whose top is too
+// high as well, such as a maximized one), the bar goes under it and, like
+// every place, is moved to the nearest place inside: over the target's
+// bottom edge.
+Rect DockedBarRect(const Rect& target, int barWidth, int barHeight, const Rect& workArea);
 
 // In full-screen mode the target's window corner goes to (-3, -21), which
 // puts its client area at the screen's corner; the bar sits under it.

@@ -10,21 +10,6 @@
 namespace q17::test {
 namespace {
 
-// A Q17 stand-in and Quillpost docked to it with a wait of 10 ms; ready once
-// the stand-in has handled what the bar's start sent it.
-struct Rig {
-    Rig() {
-        if (quillpost.ready()) {
-            quillpost.SetWait(L"10");
-            caughtUp = StandinCaughtUp(host);
-        }
-    }
-    bool ready() const { return host.ready() && quillpost.ready() && caughtUp; }
-    StandinEmulator host{L"Q17"};
-    QuillpostDriver quillpost;
-    bool caughtUp = false;
-};
-
 struct DirectKey {
     const char* name;
     UINT vk;
@@ -40,7 +25,7 @@ const DirectKey kDirectKeys[] = {
 };
 
 TEST(QuillpostDirectKeys, GoToTheTargetFromAnEmptyFieldWhichStaysEmpty) {
-    Rig rig;
+    QuillpostRig rig;
     ASSERT_TRUE(rig.ready());
     std::vector<KeyRow> expected;
     for (const DirectKey& key : kDirectKeys) {
@@ -54,7 +39,7 @@ TEST(QuillpostDirectKeys, GoToTheTargetFromAnEmptyFieldWhichStaysEmpty) {
 }
 
 TEST(QuillpostDirectKeys, AFullWidthSpaceTypedIntoTheEmptyFieldGoesAsSpace) {
-    Rig rig;
+    QuillpostRig rig;
     ASSERT_TRUE(rig.ready());
     rig.quillpost.PressKey(rig.quillpost.TextEdit(), VK_SPACE, L'\x3000');
     ExpectKeySequence(StrokeRows(VK_SPACE), rig.host.WaitForKeys(2));
@@ -62,7 +47,7 @@ TEST(QuillpostDirectKeys, AFullWidthSpaceTypedIntoTheEmptyFieldGoesAsSpace) {
 }
 
 TEST(QuillpostDirectKeys, KeypadDigitKeyUpGoesToTheTargetFromAnEmptyField) {
-    Rig rig;
+    QuillpostRig rig;
     ASSERT_TRUE(rig.ready());
     rig.quillpost.Send(
         rig.quillpost.TextEdit(), WM_KEYUP, VK_NUMPAD7,
@@ -71,7 +56,7 @@ TEST(QuillpostDirectKeys, KeypadDigitKeyUpGoesToTheTargetFromAnEmptyField) {
 }
 
 TEST(QuillpostDirectKeys, StayInAFieldThatHoldsTextAndUpDownNeverChangeIt) {
-    Rig rig;
+    QuillpostRig rig;
     ASSERT_TRUE(rig.ready());
     HWND box = rig.quillpost.Control(quillpost::kTextBoxId);
     // A list entry that Up or Down would step to if they reached the box.

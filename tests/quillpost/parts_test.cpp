@@ -12,6 +12,7 @@
 #include "tests/support/standin_emulator.h"
 #include "tests/support/standin_log.h"
 #include "tests/support/wait.h"
+#include "win/host_settings.h"
 
 namespace q17::test {
 namespace {
@@ -98,6 +99,19 @@ TEST(SetMenuNoWait, SendsTheCommandOnlyWhenTheCheckStateDiffers) {
         EXPECT_EQ(changes[1].ValueNumber(), 0);
         DeleteFileW(log.c_str());
     }
+}
+
+TEST(SetMenuNoWait, GivesUpOnAHungEmulatorWithinTheSpeedSwitchsLimit) {
+    std::wstring log = UniqueLogPath(L"menu");
+    {
+        standin::StandinThread np2(Options(standin::EmulatorKind::NP2, false, log));
+        PostMessageW(np2.hwnd(), standin::kHangMessage, standin::kHangForever, 0);
+        ASSERT_TRUE(WaitUntil([&] { return !EventsOf(log, "HANG").empty(); }));
+        DWORD start = GetTickCount();
+        quillpost::SetMenuNoWait(np2.hwnd(), true);
+        EXPECT_LE(GetTickCount() - start, win::kHostSettingsWaitMs + 1000);
+    }
+    DeleteFileW(log.c_str());
 }
 
 TEST(SetMenuNoWait, SendsNothingToAWindowWithoutTheMenu) {

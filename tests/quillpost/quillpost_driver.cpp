@@ -92,6 +92,18 @@ void QuillpostBar::PressKey(HWND edit, UINT vk, wchar_t ch, bool extended) {
     Send(edit, WM_KEYUP, vk, static_cast<LPARAM>(ScanBits(vk, extended) | 0xC0000001u));
 }
 
+void QuillpostBar::PostKeyPress(HWND edit, UINT vk, wchar_t ch) const {
+    PostMessageW(edit, WM_KEYDOWN, vk, static_cast<LPARAM>(ScanBits(vk, false) | 1u));
+    if (ch != 0) {
+        PostMessageW(edit, WM_CHAR, ch, static_cast<LPARAM>(ScanBits(vk, false) | 1u));
+    }
+    PostMessageW(edit, WM_KEYUP, vk, static_cast<LPARAM>(ScanBits(vk, false) | 0xC0000001u));
+}
+
+void QuillpostBar::PostClick(int id) const {
+    PostMessageW(Control(id), BM_CLICK, 0, 0);
+}
+
 void QuillpostBar::TypeLine(const std::wstring& text) {
     SetText(Control(quillpost::kTextBoxId), text);
     PressKey(TextEdit(), VK_RETURN, L'\r');
@@ -110,6 +122,14 @@ void QuillpostBar::PickTarget(int index) {
 
 void QuillpostBar::DoubleClickBar() {
     Send(bar_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(2, 2));
+}
+
+QuillpostRig::QuillpostRig(const std::wstring& kind, const std::vector<std::wstring>& options)
+    : host(kind, options) {
+    if (quillpost.ready()) {
+        quillpost.SetWait(L"10");
+        caughtUp = StandinCaughtUp(host);
+    }
 }
 
 bool StandinCaughtUp(const StandinEmulator& host) {

@@ -42,6 +42,10 @@ class QuillpostBar {
     // A key stroke in an edit control: key-down, the character it types (none
     // when 0), key-up.
     void PressKey(HWND edit, UINT vk, wchar_t ch, bool extended = false);
+    // The same stroke posted: returns at once, whatever the bar then does.
+    void PostKeyPress(HWND edit, UINT vk, wchar_t ch) const;
+    // A click on a button posted: returns at once.
+    void PostClick(int id) const;
     // Sets the text field and presses Return in it.
     void TypeLine(const std::wstring& text);
     // Clicks a button and waits until the bar is idle again.
@@ -66,6 +70,18 @@ class QuillpostDriver : public QuillpostBar {
 
   private:
     ChildProcess process_;
+};
+
+// A stand-in of the kind and Quillpost docked to it with a wait of 10 ms;
+// ready once the stand-in has handled what the bar's start sent it.
+struct QuillpostRig {
+    explicit QuillpostRig(const std::wstring& kind = L"Q17",
+                          const std::vector<std::wstring>& options = {});
+    bool ready() const { return host.ready() && quillpost.ready() && caughtUp; }
+
+    StandinEmulator host;
+    QuillpostDriver quillpost;
+    bool caughtUp = false;
 };
 
 // Whether the stand-in has handled everything queued for its window before

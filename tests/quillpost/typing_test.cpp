@@ -17,28 +17,13 @@ constexpr UINT kAlphanumeric = 0xF0, kHiragana = 0xF2;
 // ｶﾅ: T and U of the JIS kana layout.
 const std::vector<KeyRow> kKanaKeys = Rows({StrokeRows('T'), StrokeRows('U')});
 
-// A stand-in of the kind and Quillpost docked to it with a wait of 10 ms;
-// ready once the stand-in has handled what the bar's start sent it.
-struct Rig {
-    explicit Rig(const wchar_t* kind) : host(kind) {
-        if (quillpost.ready()) {
-            quillpost.SetWait(L"10");
-            caughtUp = StandinCaughtUp(host);
-        }
-    }
-    bool ready() const { return host.ready() && quillpost.ready() && caughtUp; }
-    StandinEmulator host;
-    QuillpostDriver quillpost;
-    bool caughtUp = false;
-};
-
-std::vector<KeyMessage> TypeAndWait(Rig& rig, const std::wstring& text, std::size_t keys) {
+std::vector<KeyMessage> TypeAndWait(QuillpostRig& rig, const std::wstring& text, std::size_t keys) {
     rig.quillpost.TypeLine(text);
     return rig.host.WaitForKeys(keys);
 }
 
 TEST(QuillpostTyping, Q17ReadsScrollLockOnWithEveryKanaKeyAndOffAtTheReturn) {
-    Rig rig(L"Q17");
+    QuillpostRig rig(L"Q17");
     ASSERT_TRUE(rig.ready());
     std::vector<KeyMessage> keys = TypeAndWait(rig, L"かな", 6);
     ExpectKeySequence(Rows({kKanaKeys, StrokeRows(VK_RETURN)}), keys);
@@ -53,7 +38,7 @@ TEST(QuillpostTyping, Q17ReadsScrollLockOnWithEveryKanaKeyAndOffAtTheReturn) {
 }
 
 TEST(QuillpostTyping, P8WGetsScrollLockPressedAroundTheTextWhenItWasOff) {
-    Rig rig(L"P8W");
+    QuillpostRig rig(L"P8W");
     ASSERT_TRUE(rig.ready());
     std::vector<KeyMessage> keys = TypeAndWait(rig, L"かな", 10);
     ExpectKeySequence(
@@ -64,7 +49,7 @@ TEST(QuillpostTyping, P8WGetsScrollLockPressedAroundTheTextWhenItWasOff) {
 TEST(QuillpostTyping, Np2AndXmillSwitchKanaWithF0UpF2DownAndF2RepeatNeverF2Up) {
     for (const wchar_t* kind : {L"NP2", L"Xmill"}) {
         SCOPED_TRACE(testing::Message() << (kind[0] == L'N' ? "NP2" : "Xmill"));
-        Rig rig(kind);
+        QuillpostRig rig(kind);
         ASSERT_TRUE(rig.ready());
         rig.quillpost.PickTarget(kind[0] == L'N' ? 2 : 3);
         ASSERT_TRUE(StandinCaughtUp(rig.host));
@@ -78,7 +63,7 @@ TEST(QuillpostTyping, Np2AndXmillSwitchKanaWithF0UpF2DownAndF2RepeatNeverF2Up) {
 }
 
 TEST(QuillpostTyping, DigitsAndOperatorsGoAsKeypadKeys) {
-    Rig rig(L"Q17");
+    QuillpostRig rig(L"Q17");
     ASSERT_TRUE(rig.ready());
     std::vector<KeyMessage> keys = TypeAndWait(rig, L"1+2", 8);
     ExpectKeySequence(Rows({StrokeRows(VK_NUMPAD1), StrokeRows(VK_ADD), StrokeRows(VK_NUMPAD2),
@@ -87,7 +72,7 @@ TEST(QuillpostTyping, DigitsAndOperatorsGoAsKeypadKeys) {
 }
 
 TEST(QuillpostTyping, ShiftIsPressedAndReleasedOnceForARun) {
-    Rig rig(L"Q17");
+    QuillpostRig rig(L"Q17");
     ASSERT_TRUE(rig.ready());
     // ぁぃ are Shift+3 and Shift+E, な is U.
     std::vector<KeyMessage> keys = TypeAndWait(rig, L"ぁぃな", 10);
@@ -101,7 +86,7 @@ TEST(QuillpostTyping, ShiftIsPressedAndReleasedOnceForARun) {
 }
 
 TEST(QuillpostTyping, EmptyFieldSendsOnlyReturnAndListsNothing) {
-    Rig rig(L"Q17");
+    QuillpostRig rig(L"Q17");
     ASSERT_TRUE(rig.ready());
     std::vector<KeyMessage> keys = TypeAndWait(rig, L"", 2);
     ExpectKeySequence(StrokeRows(VK_RETURN), keys);
@@ -111,7 +96,7 @@ TEST(QuillpostTyping, EmptyFieldSendsOnlyReturnAndListsNothing) {
 }
 
 TEST(QuillpostTyping, ListKeepsTheTenNewestTextsWithoutDuplicates) {
-    Rig rig(L"Q17");
+    QuillpostRig rig(L"Q17");
     ASSERT_TRUE(rig.ready());
     const wchar_t* texts[] = {L"あ", L"い", L"う", L"え", L"お", L"か",
                               L"き", L"く", L"け", L"こ", L"さ"};
@@ -147,7 +132,7 @@ TEST(QuillpostTyping, KeepsTheForegroundLockTimeoutAsItWas) {
     SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, reinterpret_cast<void*>(UINT_PTR{4321}),
                           0);
     {
-        Rig rig(L"Q17");
+        QuillpostRig rig(L"Q17");
         ASSERT_TRUE(rig.ready());
         TypeAndWait(rig, L"か", 4);
         DWORD now = 0;

@@ -5,6 +5,7 @@
 #include "rapidkey/key_capture_form.h"
 #include "win/controls.h"
 #include "win/display.h"
+#include "win/foreign_window.h"
 #include "win/host_settings.h"
 #include "win/scoped.h"
 
@@ -147,7 +148,11 @@ void MainForm::AlignToHost() {
     }
     win::ForegroundLockZero unlocked;
     if (IsIconic(hostWnd_)) {
-        ShowWindow(hostWnd_, SW_RESTORE);
+        // Asked for without waiting: a hung host must not hold the bar. An
+        // answer to the check comes after the restore, so the rectangle read
+        // next is the restored one unless the host does not answer.
+        win::ShowNoWait(hostWnd_, SW_RESTORE);
+        win::Answers(hostWnd_);
     }
     RECT host{};
     GetWindowRect(hostWnd_, &host);
@@ -156,9 +161,12 @@ void MainForm::AlignToHost() {
     GetWindowRect(hwnd(), &bar);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    int top =
-        BarTopBesideHost(host.top, host.bottom, bar.bottom - bar.top, work.bottom, fullScreen_);
-    SetWindowPos(hwnd(), nullptr, host.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    geometry::Rect place =
+        BarPlaceBesideHost({host.left, host.top, host.right, host.bottom}, bar.right - bar.left,
+                           bar.bottom - bar.top, {work.left, work.top, work.right, work.bottom},
+                           fullScreen_);
+    SetWindowPos(hwnd(), nullptr, place.left, place.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetForegroundWindow(hwnd());
 }
 
@@ -260,6 +268,13 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CLOSE:
         OnClose();
+        return 0;
+    case WM_ENDSESSION:
+        if (wParam) {
+            engine_->StopTimers();
+            LeaveFullScreenForGood();
+            engine_->ReleaseAllKeys();
+        }
         return 0;
     case WM_DESTROY:
         OnDestroy();
@@ -375,7 +390,8 @@ void MainForm::btnSendKeysClick() {
         EnableControls(kAllButSend, true);
         return;
     }
-    if (!FindHost()) {
+    // A host whose thread does not answer is treated as missing.
+    if (!FindHost() || !win::Answers(hostWnd_)) {
         return;
     }
     std::int32_t ms = DecimalValue(TimeText());
@@ -411,19 +427,9 @@ void MainForm::ToggleHostSpeed() {
         return;
     }
     EnableControls(kWholeTable, false);
-    win::OpenHostSettings(hostWnd_);
-    HWND settings = win::WaitForSettingsWindow(GetWindowThreadProcessId(hostWnd_, nullptr));
-    bool done = false;
-    if (settings != nullptr) {
-        win::SettingsControls parts = win::FindSettingsControls(settings);
-        win::ClickFirstTab(parts.tabs);
-        if (win::WaitForFirstTab(parts.tabs)) {
-            SendMessageW(parts.noWaitBox, BM_CLICK, 0, 0);
-            SendMessageW(parts.ok, BM_CLICK, 0, 0);
-            done = true;
-        }
-    }
-    if (done) {
+    // Returns within the drive's time limit even when the host hangs; the
+    // caption changes only when the settings window took the click.
+    if (win::SetHostNoWait(hostWnd_, win::NoWaitAction::Click)) {
         speedIsFull_ = !speedIsFull_;
         SetCaption(IdSpeed, speedIsFull_ ? kFullSpeedCaption : kNormalSpeedCaption);
     }
@@ -451,7 +457,7 @@ void MainForm::ToFullScreen() {
     win::ChangeDisplaySize(640, 480, CDS_FULLSCREEN);
     SetCaption(IdScreenMode, kWindowCaption);
     fullScreen_ = true;
-    SetWindowPos(hostWnd_, HWND_TOP, -3, -21, 0, 0, SWP_NOSIZE);
+    win::PlaceNoWait(hostWnd_, HWND_TOP, -3, -21, 0, 0, SWP_NOSIZE);
     SetWindowPos(hwnd(), nullptr, 0, (host.bottom - host.top) - 21, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     backdrop_ = std::make_unique<BackdropForm>(hwnd());
@@ -463,27 +469,41 @@ void MainForm::BackFromFullScreen() {
     SetCaption(IdScreenMode, kFullScreenCaption);
     fullScreen_ = false;
     backdrop_.reset();
-    SetWindowPos(hostWnd_, HWND_TOP, savedHostPos_.x, savedHostPos_.y, 0, 0, SWP_NOSIZE);
+    PutHostBack();
+    win::Answers(hostWnd_); // answered once it has moved, unless it hangs
     AlignToHost();
 }
 
+// Every way out (終了, a close request, the end of the session, destruction)
+// puts the display and the host back first when full-screen mode is on.
 void MainForm::OnClose() {
     engine_->StopTimers();
     if (timeEdit_ != nullptr) {
         RemoveWindowSubclass(timeEdit_, TimeEditProc, kSubclassId);
     }
-    if (fullScreen_) {
-        if (FindHost()) {
-            win::RestoreStoredDisplayMode();
-            SetWindowPos(hostWnd_, HWND_TOP, savedHostPos_.x, savedHostPos_.y, 0, 0, SWP_NOSIZE);
-        }
-        backdrop_.reset();
-    }
+    LeaveFullScreenForGood();
     DestroyWindow(hwnd());
+}
+
+void MainForm::LeaveFullScreenForGood() {
+    if (!fullScreen_) {
+        return;
+    }
+    fullScreen_ = false;
+    win::RestoreStoredDisplayMode();
+    if (FindHost()) {
+        PutHostBack();
+    }
+    backdrop_.reset();
+}
+
+void MainForm::PutHostBack() {
+    win::PlaceNoWait(hostWnd_, HWND_TOP, savedHostPos_.x, savedHostPos_.y, 0, 0, SWP_NOSIZE);
 }
 
 void MainForm::OnDestroy() {
     engine_->StopTimers();
+    LeaveFullScreenForGood();
     engine_->ReleaseAllKeys();
     if (watching == this) {
         watching = nullptr;

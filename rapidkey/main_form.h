@@ -100,6 +100,8 @@ class MainForm : public win::Window, public BarChoices {
     void ToggleScreenMode();
     void ToFullScreen();
     void BackFromFullScreen();
+    void LeaveFullScreenForGood();
+    void PutHostBack();
     void PressEnded();
     void FillTimeList(const std::array<const wchar_t*, 6>& items);
     void SetCaption(int id, const wchar_t* text);

@@ -48,12 +48,15 @@ int NextOpacity(int opacity, int wheelDelta) {
     return std::clamp(opacity + step, kMinOpacity, kMaxOpacity);
 }
 
-int BarTopBesideHost(int hostTop, int hostBottom, int barHeight, int workAreaBottom,
-                     bool fullScreen) {
-    if (fullScreen || barHeight <= workAreaBottom - hostBottom) {
-        return hostBottom;
+geometry::Rect BarPlaceBesideHost(const geometry::Rect& host, int barWidth, int barHeight,
+                                  const geometry::Rect& workArea, bool fullScreen) {
+    int top = host.bottom;
+    bool fitsUnder = barHeight <= workArea.bottom - host.bottom;
+    if (!fullScreen && !fitsUnder && host.top - barHeight >= workArea.top) {
+        top = host.top - barHeight;
     }
-    return hostTop - barHeight;
+    geometry::Rect place{host.left, top, host.left + barWidth, top + barHeight};
+    return fullScreen ? place : geometry::KeepInside(place, workArea);
 }
 
 } // namespace q17::rapidkey

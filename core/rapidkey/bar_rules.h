@@ -2,6 +2,8 @@
 // time lists, the time box's characters, opacity steps and docking.
 #pragma once
 
+#include "core/geometry/rect.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -33,9 +35,13 @@ constexpr int kOpacityStep = 10;
 // The opacity after one wheel message with this delta.
 int NextOpacity(int opacity, int wheelDelta);
 
-// The bar's top edge: right under the host when it fits above the bottom
-// of the work area (always in full-screen mode), else right over it.
-int BarTopBesideHost(int hostTop, int hostBottom, int barHeight, int workAreaBottom,
-                     bool fullScreen);
+// The bar's place beside the host, its left edge on the host's: right under
+// the host when it fits above the bottom of the work area (always in
+// full-screen mode), else right over it. Outside full-screen mode a place
+// that falls off the work area moves to the nearest place inside it; when
+// the bar fits neither under nor over the host (a maximized host), it goes
+// over the host's bottom edge.
+geometry::Rect BarPlaceBesideHost(const geometry::Rect& host, int barWidth, int barHeight,
+                                  const geometry::Rect& workArea, bool fullScreen);
 
 } // namespace q17::rapidkey

@@ -56,11 +56,28 @@ TEST(NextOpacity, StepsByTenBetween30And255) {
     EXPECT_EQ(NextOpacity(100, 0), 90); // no forward turn: backward
 }
 
-TEST(BarTopBesideHost, UnderTheHostWhenItFitsElseOver) {
-    EXPECT_EQ(BarTopBesideHost(100, 500, 35, 768, false), 500);
-    EXPECT_EQ(BarTopBesideHost(100, 733, 35, 768, false), 733); // exactly fits
-    EXPECT_EQ(BarTopBesideHost(100, 734, 35, 768, false), 65);
-    EXPECT_EQ(BarTopBesideHost(-21, 740, 35, 480, true), 740);
+TEST(BarPlaceBesideHost, UnderTheHostWhenItFitsElseOverAndAlwaysOnTheWorkArea) {
+    const geometry::Rect work{0, 0, 1024, 768};
+    struct Case {
+        const char* name;
+        geometry::Rect host;
+        bool fullScreen;
+        geometry::Rect bar;
+    } cases[] = {
+        {"under", {100, 80, 746, 500}, false, {100, 500, 738, 535}},
+        {"exactly fits under", {100, 80, 746, 733}, false, {100, 733, 738, 768}},
+        {"over", {100, 80, 746, 734}, false, {100, 45, 738, 80}},
+        {"full screen: always under", {-3, -21, 643, 740}, true, {-3, 740, 635, 775}},
+        // Places that fall off the work area move onto it.
+        {"maximized: over its bottom edge", {-4, -4, 1028, 772}, false, {0, 733, 638, 768}},
+        {"taller than the work area", {10, -50, 656, 900}, false, {10, 733, 648, 768}},
+        {"right of the screen", {700, 80, 1346, 500}, false, {386, 500, 1024, 535}},
+        {"left of the screen", {-300, 80, 346, 500}, false, {0, 500, 638, 535}},
+        {"minimized, an icon at the bottom", {0, 744, 160, 768}, false, {0, 709, 638, 744}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BarPlaceBesideHost(c.host, 638, 35, work, c.fullScreen), c.bar) << c.name;
+    }
 }
 
 } // namespace

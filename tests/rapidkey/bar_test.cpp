@@ -268,10 +268,12 @@ TEST_F(BarTest, FullScreenPlacesHostBarAndBackdropAndComesBack) {
     SendMessageW(BarControl(IdScreenMode), BM_CLICK, 0, 0);
     EXPECT_TRUE(bar->fullScreen());
     EXPECT_EQ(win::WindowText(BarControl(IdScreenMode)), L"ウィンドウ");
+    // The host's move is asked for without waiting for its thread.
     RECT hostRect{};
-    GetWindowRect(host->hwnd(), &hostRect);
-    EXPECT_EQ(hostRect.left, -3);
-    EXPECT_EQ(hostRect.top, -21);
+    EXPECT_TRUE(WaitUntil([&] {
+        GetWindowRect(host->hwnd(), &hostRect);
+        return hostRect.left == -3 && hostRect.top == -21;
+    }));
     EXPECT_EQ(hostRect.right - hostRect.left, hostBefore.right - hostBefore.left);
     GetWindowRect(Bar(), &barRect);
     EXPECT_EQ(barRect.left, 0);

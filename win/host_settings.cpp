@@ -17,6 +17,30 @@ constexpr DWORD kPollMs = 50;
 constexpr int kSettingsItem = 11;
 constexpr LPARAM kFirstTabPoint = MAKELPARAM(23, 12);
 
+// The command of the item at position 11 (separators counted) of the host's
+// first drop-down menu, as a WM_COMMAND low word. A menu that cannot be
+// read gives 0xFFFF, as GetMenuItemID's -1 does.
+WORD SettingsCommandId(HWND host) {
+    HMENU first = GetSubMenu(GetMenu(host), 0);
+    return LOWORD(GetMenuItemID(first, kSettingsItem));
+}
+
+// The settings window's parts (null when missing).
+struct SettingsControls {
+    HWND tabs = nullptr;      // the "SysTabControl32"
+    HWND ok = nullptr;        // the direct child "Button" "OK"
+    HWND noWaitBox = nullptr; // "速度調整省略(&N)" on the "#32770" page "CPU"
+};
+
+SettingsControls FindSettingsControls(HWND settings) {
+    SettingsControls controls;
+    controls.tabs = FindWindowExW(settings, nullptr, WC_TABCONTROLW, nullptr);
+    controls.ok = FindWindowExW(settings, nullptr, L"Button", L"OK");
+    HWND page = FindWindowExW(settings, nullptr, L"#32770", L"CPU");
+    controls.noWaitBox = FindWindowExW(page, nullptr, L"Button", L"速度調整省略(&N)");
+    return controls;
+}
+
 // The time left of a limit that started when the object was made.
 class Deadline {
   public:
@@ -133,36 +157,6 @@ bool SetHostNoWait(HWND host, NoWaitAction action) {
     }
     ShowNoWait(settings, SW_SHOWNA);
     return false;
-}
-
-WORD SettingsCommandId(HWND host) {
-    HMENU first = GetSubMenu(GetMenu(host), 0);
-    return LOWORD(GetMenuItemID(first, kSettingsItem));
-}
-
-SettingsControls FindSettingsControls(HWND settings) {
-    SettingsControls controls;
-    controls.tabs = FindWindowExW(settings, nullptr, WC_TABCONTROLW, nullptr);
-    controls.ok = FindWindowExW(settings, nullptr, L"Button", L"OK");
-    HWND page = FindWindowExW(settings, nullptr, L"#32770", L"CPU");
-    controls.noWaitBox = FindWindowExW(page, nullptr, L"Button", L"速度調整省略(&N)");
-    return controls;
-}
-
-void OpenHostSettings(HWND host) {
-    SendWithin(host, WM_COMMAND, MAKEWPARAM(SettingsCommandId(host), 0), 0, kHostSettingsWaitMs);
-}
-
-HWND WaitForSettingsWindow(DWORD hostThread, DWORD timeoutMs) {
-    return WaitForHiddenSettings(hostThread, Deadline(timeoutMs));
-}
-
-void ClickFirstTab(HWND tabs) {
-    ClickFirstTabBefore(Deadline(kHostSettingsWaitMs), tabs);
-}
-
-bool WaitForFirstTab(HWND tabs, DWORD timeoutMs) {
-    return WaitForFirstTabBefore(Deadline(timeoutMs), tabs);
 }
 
 } // namespace q17::win

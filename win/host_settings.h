@@ -29,36 +29,4 @@ enum class NoWaitAction {
 // handled (posted messages, input among them, wait).
 bool SetHostNoWait(HWND host, NoWaitAction action);
 
-// The command of the item at position 11 (separators counted) of the host's
-// first drop-down menu, as a WM_COMMAND low word. A menu that cannot be
-// read gives 0xFFFF, as GetMenuItemID's -1 does.
-WORD SettingsCommandId(HWND host);
-
-// The settings window's parts (null when missing).
-struct SettingsControls {
-    HWND tabs = nullptr;      // the "SysTabControl32"
-    HWND ok = nullptr;        // the direct child "Button" "OK"
-    HWND noWaitBox = nullptr; // "速度調整省略(&N)" on the "#32770" page "CPU"
-};
-SettingsControls FindSettingsControls(HWND settings);
-
-// The drive step by step, for callers that have not moved to SetHostNoWait
-// (each step has a limit of its own, and nothing shows the window again):
-
-// Sends the settings command to the host, waiting kHostSettingsWaitMs at
-// most for it to be handled.
-void OpenHostSettings(HWND host);
-
-// Polls the top-level windows of the host's thread every 50 ms for one
-// titled "設定", hides it (without waiting) and returns it; null after the
-// time limit.
-HWND WaitForSettingsWindow(DWORD hostThread, DWORD timeoutMs = kHostSettingsWaitMs);
-
-// A click at client point (23, 12) of the tab strip: its first tab.
-void ClickFirstTab(HWND tabs);
-
-// Polls the tab strip every 50 ms until the low byte of its selection is 0;
-// false after the time limit.
-bool WaitForFirstTab(HWND tabs, DWORD timeoutMs = kHostSettingsWaitMs);
-
 } // namespace q17::win

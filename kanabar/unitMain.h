@@ -5,6 +5,7 @@
 
 #include "core/kana/bar/bar.h"
 #include "core/pacing/pacer.h"
+#include "kanabar/form_main.h"
 #include "kanabar/unitBack.h"
 #include "kanabar/win32_ports.h"
 #include "win/focus_memory.h"
@@ -31,6 +32,7 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     void ShowSending(bool sending) override;
     void SetInputText(std::string_view text) override;
     void SetKanaText(std::string_view text) override;
+    Size BarSize() override { return {kBarWidth, kBarHeight}; }
     void MoveTo(int left, int top) override;
     void SetTopmost(bool topmost) override;
     void ShowCommand(Command command, bool visible) override;

@@ -3,6 +3,7 @@
 
 #include "kanabar/ini_settings.h"
 #include "win/display.h"
+#include "win/foreign_window.h"
 
 #include <windows.h>
 
@@ -18,6 +19,10 @@ HWND Handle(WindowId window) {
 
 WindowId Win32HostWindows::Find(const std::string& className) {
     return reinterpret_cast<WindowId>(FindWindowW(FromUtf8(className).c_str(), nullptr));
+}
+
+bool Win32HostWindows::Answers(WindowId window) {
+    return win::Answers(Handle(window));
 }
 
 void Win32HostWindows::PostKey(WindowId window, KeyMessage message, std::uint8_t code) {
@@ -36,13 +41,20 @@ Rect Win32HostWindows::WindowRect(WindowId window) {
 
 void Win32HostWindows::Place(WindowId window, bool topmost, int left, int top, int width,
                              int height) {
-    SetWindowPos(Handle(window), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, left, top, width, height,
-                 SWP_NOACTIVATE);
+    win::PlaceNoWait(Handle(window), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, left, top, width,
+                     height, SWP_NOACTIVATE);
 }
 
 Size Win32Display::CurrentSize() {
     SIZE size = win::CurrentDisplaySize();
     return {size.cx, size.cy};
+}
+
+Rect Win32Display::WorkArea(WindowId window) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(MonitorFromWindow(Handle(window), MONITOR_DEFAULTTONEAREST), &info);
+    return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
 }
 
 void Win32Display::SetSize(int width, int height) {

@@ -8,6 +8,7 @@ namespace q17::kanabar {
 class Win32HostWindows : public HostWindows {
   public:
     WindowId Find(const std::string& className) override;
+    bool Answers(WindowId window) override;
     void PostKey(WindowId window, KeyMessage message, std::uint8_t code) override;
     void SetForeground(WindowId window) override;
     Rect WindowRect(WindowId window) override;
@@ -17,6 +18,7 @@ class Win32HostWindows : public HostWindows {
 class Win32Display : public Display {
   public:
     Size CurrentSize() override;
+    Rect WorkArea(WindowId window) override;
     void SetSize(int width, int height) override;
 };
 

@@ -171,6 +171,9 @@ struct WayOut {
 };
 
 const WayOut kWaysOut[] = {
+    // 終了 lies on the screen although the host is taller than Q17's window.
+    {"ExitButton", [](KanabarUnderTest& bar) { EXPECT_TRUE(Click(bar.Control(IDC_BTNEXIT))); },
+     true},
     {"AltF4",
      [](KanabarUnderTest&) {
          PressKeys({VK_MENU, VK_F4});

@@ -19,6 +19,9 @@ namespace q17::test {
 
 // The host window (100, 50)-(746, 519) that the docking cases use.
 inline constexpr StandinRect kDockHost{100, 50, 646, 469};
+// Q17's window with its menu bar at a 640 x 400 picture, for which the
+// full-screen places are made: the bar fits right under it on 640 x 480.
+inline constexpr StandinRect kQ17Host{100, 50, 646, 444};
 
 class KanabarUnderTest {
   public:

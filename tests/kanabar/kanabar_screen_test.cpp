@@ -52,16 +52,16 @@ class KanabarScreen : public ::testing::Test {
         EXPECT_FALSE(bar.Visible(IDC_CBDISPMENU));
     }
 
-    StandinEmulator host{L"Q17", {}, kDockHost};
+    StandinEmulator host{L"Q17", {}, kQ17Host};
     KanabarUnderTest bar;
 };
 
 TEST_F(KanabarScreen, ToFullScreenLaysHostAndBarOutOverTheBackdrop) {
     Command(IDC_BTNFULLSCREEN);
     EXPECT_TRUE(DisplayIs(640, 480));
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 469));
+    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 444));
     EXPECT_TRUE(bar.Topmost(host.hwnd()));
-    EXPECT_TRUE(WindowAt(bar.bar(), 0, 448, 646, 56));
+    EXPECT_TRUE(WindowAt(bar.bar(), 0, 423, 646, 56));
     EXPECT_TRUE(bar.Topmost(bar.bar()));
     EXPECT_TRUE(IsWindowVisible(bar.backdrop()));
     EXPECT_FALSE(bar.Topmost(bar.backdrop()));
@@ -76,11 +76,11 @@ TEST_F(KanabarScreen, MenuBoxMovesHostAndBarUpAndBack) {
     Command(IDC_BTNFULLSCREEN);
     Command(IDC_CBDISPMENU);
     EXPECT_FALSE(bar.Checked(IDC_CBDISPMENU));
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -41, 646, 469));
-    EXPECT_TRUE(WindowAt(bar.bar(), 0, 428, 646, 56));
+    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -41, 646, 444));
+    EXPECT_TRUE(WindowAt(bar.bar(), 0, 403, 646, 56));
     Command(IDC_CBDISPMENU);
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 469));
-    EXPECT_TRUE(WindowAt(bar.bar(), 0, 448, 646, 56));
+    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 444));
+    EXPECT_TRUE(WindowAt(bar.bar(), 0, 423, 646, 56));
 }
 
 TEST_F(KanabarScreen, BackToWindowModeRestoresDisplayAndHost) {
@@ -88,17 +88,17 @@ TEST_F(KanabarScreen, BackToWindowModeRestoresDisplayAndHost) {
     Command(IDC_CBDISPMENU);
     Command(IDC_BTNBACK2WINDOWS);
     EXPECT_TRUE(DisplayIs(1024, 768));
-    EXPECT_TRUE(WindowAt(host.hwnd(), 100, 50, 646, 469));
+    EXPECT_TRUE(WindowAt(host.hwnd(), 100, 50, 646, 444));
     EXPECT_FALSE(bar.Topmost(host.hwnd()));
     EXPECT_FALSE(bar.Topmost(bar.bar()));
     EXPECT_FALSE(IsWindowVisible(bar.backdrop()));
-    EXPECT_TRUE(WindowAt(bar.bar(), 0, 428, 646, 56)); // stays where it was last placed
+    EXPECT_TRUE(WindowAt(bar.bar(), 0, 403, 646, 56)); // stays where it was last placed
     ExpectWindowModeCommands();
 
     // The box is ticked again at the next switch.
     Command(IDC_BTNFULLSCREEN);
     EXPECT_TRUE(bar.Checked(IDC_CBDISPMENU));
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 469));
+    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 444));
 }
 
 // The taskbar's rule: a visible window gets a button when it is unowned and
@@ -137,16 +137,16 @@ TEST_F(KanabarScreen, PopupMenuCommandsFollowTheMode) {
     auto menuCommand = [&](int id) { SendMessageW(bar.bar(), WM_COMMAND, MAKEWPARAM(id, 0), 0); };
     // "ウインドウモードへ(&W)" is disabled in window mode: nothing moves.
     menuCommand(IDM_BACK2WINDOWS);
-    EXPECT_TRUE(WindowAt(host.hwnd(), 100, 50, 646, 469));
+    EXPECT_TRUE(WindowAt(host.hwnd(), 100, 50, 646, 444));
     EXPECT_TRUE(DisplayIs(1024, 768));
 
     menuCommand(IDM_FULLSCREEN);
     EXPECT_TRUE(DisplayIs(640, 480));
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 469));
+    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 444));
     menuCommand(IDM_FULLSCREEN); // disabled now
     menuCommand(IDM_BACK2WINDOWS);
     EXPECT_TRUE(DisplayIs(1024, 768));
-    EXPECT_TRUE(WindowAt(host.hwnd(), 100, 50, 646, 469));
+    EXPECT_TRUE(WindowAt(host.hwnd(), 100, 50, 646, 444));
 
     menuCommand(IDM_EXIT);
     EXPECT_TRUE(bar.process().WaitForExit().has_value());
@@ -195,7 +195,7 @@ TEST_P(KanabarHostileCommand, ActsOnlyForAClickableControl) {
         Command(IDC_BTNBACK2WINDOWS);
     }
     EXPECT_TRUE(DisplayIs(1024, 768));
-    EXPECT_TRUE(WindowAt(host.hwnd(), 100, 50, 646, 469));
+    EXPECT_TRUE(WindowAt(host.hwnd(), 100, 50, 646, 444));
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, KanabarHostileCommand, ::testing::ValuesIn(kHostileCommands),
@@ -233,7 +233,7 @@ TEST_F(KanabarScreen, FormLayout) {
     GetClientRect(bar.bar(), &client);
     EXPECT_EQ(client.right, 646);
     EXPECT_EQ(client.bottom, 56);
-    EXPECT_TRUE(WindowAt(bar.bar(), 100, 519, 646, 56)); // no frame around the client area
+    EXPECT_TRUE(WindowAt(bar.bar(), 100, 494, 646, 56)); // no frame around the client area
     wchar_t caption[32] = {};
     GetWindowTextW(bar.bar(), caption, 32);
     EXPECT_STREQ(caption, L"Kanabar");
@@ -272,7 +272,7 @@ TEST_F(KanabarScreen, DraggingTheStripMovesTheBar) {
     ASSERT_EQ(WindowFromPoint(strip), bar.Control(IDC_PNLTITLEBAR));
     ASSERT_TRUE(DragWithMouse(bar.bar(), strip, {strip.x + 50, strip.y - 30}))
         << "the system's move loop has taken the mouse";
-    EXPECT_TRUE(WindowAt(bar.bar(), 150, 489, 646, 56));
+    EXPECT_TRUE(WindowAt(bar.bar(), 150, 464, 646, 56));
 }
 
 const std::string kPlacementSettings =
@@ -285,10 +285,10 @@ class KanabarScreenSettings : public KanabarScreen {
 
 TEST_F(KanabarScreenSettings, PlacementSettingsAreRead) {
     Command(IDC_BTNFULLSCREEN);
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, 16, 646, 469)); // abc gives the default -3
+    EXPECT_TRUE(WindowAt(host.hwnd(), -3, 16, 646, 444)); // abc gives the default -3
     Command(IDC_CBDISPMENU);
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -30, 646, 469));
-    EXPECT_TRUE(WindowAt(bar.bar(), 0, 439, 646, 56));
+    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -30, 646, 444));
+    EXPECT_TRUE(WindowAt(bar.bar(), 0, 414, 646, 56));
 }
 
 } // namespace

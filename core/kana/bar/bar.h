@@ -33,7 +33,8 @@ class Bar {
   public:
     Bar(const Settings& settings, BarPorts ports);
 
-    // Key transmission.
+    // Key transmission. With showError, a host whose thread does not answer
+    // counts as missing too.
     WindowId FindHostWindow(bool showError);
     void SendAKey(WindowId window, std::uint8_t code, bool shift);
     void SendText(WindowId window, std::string_view text);
@@ -61,7 +62,8 @@ class Bar {
 
   private:
     void PlaceHostAt(int top);
-    void MoveBarUnderHost(WindowId host, bool atScreenEdge);
+    void MoveBarUnderFullScreenHost(int hostTop);
+    void MoveBarInside(int left, int top, const Rect& area);
 
     Settings settings_;
     BarPorts ports_;

@@ -36,6 +36,11 @@ Bar::Bar(const Settings& settings, BarPorts ports) : settings_(settings), ports_
 
 WindowId Bar::FindHostWindow(bool showError) {
     WindowId host = ports_.host.Find(settings_.hostClassName);
+    // The commands that say when the host is missing need it to act: a host
+    // that does not answer is as good as missing to them.
+    if (host != 0 && showError && !ports_.host.Answers(host)) {
+        host = 0;
+    }
     if (host == 0 && showError) {
         ports_.view.ShowConnectFailure();
     }

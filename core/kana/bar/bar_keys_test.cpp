@@ -79,23 +79,34 @@ TEST_F(BarKeys, SpaceAfterTextIsPartOfTheText) {
     ExpectLog({"edtKana = '\\xB6 '"}, fake.log);
 }
 
-TEST_F(BarKeys, MissingHostShowsTheMessageOnceAndChangesNothing) {
-    fake.hostPresent = false;
-    Type("\x82\xa9");
-    fake.log.clear();
-    bar.btnSendClick();
-    ExpectLog({"failure box"}, fake.log);
-    EXPECT_EQ(fake.kana, "\xB6");
+// Missing, or there but not answering (hung): the same to every command.
+TEST_F(BarKeys, MissingOrHungHostShowsTheMessageOnceAndChangesNothing) {
+    for (bool present : {false, true}) {
+        SCOPED_TRACE(present ? "hung" : "missing");
+        fake.hostPresent = present;
+        fake.hostAnswers = false;
+        Type("\x82\xa9");
+        fake.log.clear();
+        bar.btnSendClick();
+        ExpectLog({"failure box"}, fake.log);
+        EXPECT_EQ(fake.kana, "\xB6");
 
-    fake.log.clear();
-    Type(" ");
-    ExpectLog({"failure box"}, fake.log);
-    EXPECT_EQ(fake.input, " ");
-    EXPECT_EQ(fake.kana, "\xB6");
+        fake.log.clear();
+        Type(" ");
+        ExpectLog({"failure box"}, fake.log);
+        EXPECT_EQ(fake.input, " ");
+        EXPECT_EQ(fake.kana, "\xB6");
 
+        fake.log.clear();
+        bar.edt2bKeyDown(0x70, {});
+        ExpectLog({"failure box"}, fake.log);
+    }
+    // Once it answers again, everything works as before.
+    fake.hostAnswers = true;
     fake.log.clear();
     bar.edt2bKeyDown(0x70, {});
-    ExpectLog({"failure box"}, fake.log);
+    ExpectLog(Lines({{"foreground host"}, KeyPress(0x70), {"foreground bar", "focus edt2b"}}),
+              fake.log);
 }
 
 TEST_F(BarKeys, ClosingTheBarDuringASendDropsTheRest) {

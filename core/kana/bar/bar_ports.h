@@ -2,6 +2,8 @@
 // the host's window, the bar's own thread, the bar's windows and the display.
 #pragma once
 
+#include "core/geometry/rect.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,9 +13,10 @@ namespace q17::kanabar {
 // A window handle of another process; 0 stands for none.
 using WindowId = std::uintptr_t;
 
-struct Rect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    friend bool operator==(const Rect&, const Rect&) = default;
+using geometry::Rect;
+
+struct Size {
+    int width = 0, height = 0;
 };
 
 enum class KeyMessage { Down, Up };
@@ -24,12 +27,17 @@ class HostWindows {
     virtual ~HostWindows() = default;
     // The first top-level window of the class, by class alone; 0 if none.
     virtual WindowId Find(const std::string& className) = 0;
+    // Whether the window's thread handles a message within a moment: false
+    // for a hung host, which would take no key and make no move.
+    virtual bool Answers(WindowId window) = 0;
     // Posts WM_KEYDOWN or WM_KEYUP with wParam code and lParam 1.
     virtual void PostKey(WindowId window, KeyMessage message, std::uint8_t code) = 0;
     virtual void SetForeground(WindowId window) = 0;
     virtual Rect WindowRect(WindowId window) = 0;
-    // Moves and sizes the window without activating it, into or out of the
-    // topmost band.
+    // Asks the window to move and size itself without activating it, into
+    // or out of the topmost band, without waiting for its thread: a hung
+    // host makes the move once it answers again, and WindowRect shows the
+    // old place until then.
     virtual void Place(WindowId window, bool topmost, int left, int top, int width, int height) = 0;
 };
 
@@ -65,6 +73,7 @@ class BarView {
     // Sets edt2b, which runs the bar's change handler as typing does.
     virtual void SetInputText(std::string_view text) = 0;
     virtual void SetKanaText(std::string_view text) = 0;
+    virtual Size BarSize() = 0;
     virtual void MoveTo(int left, int top) = 0;
     virtual void SetTopmost(bool topmost) = 0;
     virtual void ShowCommand(Command command, bool visible) = 0;
@@ -85,15 +94,14 @@ class Backdrop {
     virtual bool Visible() = 0;
 };
 
-struct Size {
-    int width = 0, height = 0;
-};
-
-// The primary display's resolution.
+// The primary display's resolution, and where windows can be seen.
 class Display {
   public:
     virtual ~Display() = default;
     virtual Size CurrentSize() = 0;
+    // The work area (the screen without the taskbar) of the monitor nearest
+    // to window.
+    virtual Rect WorkArea(WindowId window) = 0;
     // Changes the resolution only, dynamically; a refused change goes unnoticed.
     virtual void SetSize(int width, int height) = 0;
 };

@@ -1,5 +1,8 @@
 // Docking under the host and the full-screen mode: a 640 x 480 display, the
-// host moved up and left over a black backdrop, the bar right under it.
+// host moved up and left over a black backdrop, the bar right under it. The
+// bar always stays where it can be seen: where its place under the host
+// falls off the work area (or, in full-screen mode, the screen), it goes to
+// the nearest place inside.
 #include "core/kana/bar/bar.h"
 
 namespace q17::kanabar {
@@ -16,7 +19,8 @@ void Bar::FormCreate() {
     FullScreenMode = false;
     WindowId host = FindHostWindow(false);
     if (host != 0) {
-        MoveBarUnderHost(host, false);
+        Rect rect = ports_.host.WindowRect(host);
+        MoveBarInside(rect.left, rect.bottom, ports_.display.WorkArea(host));
         ports_.thread.PumpMessages();
     }
 }
@@ -65,7 +69,7 @@ void Bar::ToFullScreen() {
         return;
     }
     ports_.view.SetTopmost(true);
-    MoveBarUnderHost(host, true);
+    MoveBarUnderFullScreenHost(settings_.withMenuPosTop);
     ports_.view.BringToFront();
     ports_.view.FocusInput();
 }
@@ -87,12 +91,21 @@ void Bar::PlaceHostAt(int top) {
         return;
     }
     ports_.host.Place(host, true, settings_.posLeft, top, SavedHostWidth, SavedHostHeight);
-    MoveBarUnderHost(host, true);
+    MoveBarUnderFullScreenHost(top);
 }
 
-void Bar::MoveBarUnderHost(WindowId host, bool atScreenEdge) {
-    Rect rect = ports_.host.WindowRect(host);
-    ports_.view.MoveTo(atScreenEdge ? 0 : rect.left, rect.bottom);
+// The host keeps its size where it is placed, so its bottom edge is known
+// without reading its rectangle back, which a move asked for without
+// waiting may not have reached yet.
+void Bar::MoveBarUnderFullScreenHost(int hostTop) {
+    Size screen = ports_.display.CurrentSize();
+    MoveBarInside(0, hostTop + SavedHostHeight, Rect{0, 0, screen.width, screen.height});
+}
+
+void Bar::MoveBarInside(int left, int top, const Rect& area) {
+    Size size = ports_.view.BarSize();
+    Rect place = geometry::KeepInside(Rect{left, top, left + size.width, top + size.height}, area);
+    ports_.view.MoveTo(place.left, place.top);
 }
 
 void Bar::cbDispMenuClick(bool ticked) {

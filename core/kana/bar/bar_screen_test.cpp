@@ -19,18 +19,19 @@ const std::vector<std::string> kFullScreenCommands = {
     "hide btnFullScreen",        "show btnBack2Windows", "disable mnuPopFullScreen",
     "enable mnuPopBack2Windows", "hide pnlTitlebar",     "show cbDispMenu"};
 
-// The host spans (100, 50)-(746, 519): 646 x 469.
+// The host spans (100, 50)-(746, 494): 646 x 444, as Q17's window with its
+// menu bar at a 640 x 400 picture.
 const std::vector<std::string> kToFullScreen = Lines({
     kFullScreenCommands,
-    {"display 640x480", "show backdrop", "foreground host", "place host topmost -3,-21 646x469",
-     "bar topmost", "move bar 0,448", "foreground bar", "focus edt2b"},
+    {"display 640x480", "show backdrop", "foreground host", "place host topmost -3,-21 646x444",
+     "bar topmost", "move bar 0,423", "foreground bar", "focus edt2b"},
 });
 
 // Back from there: the display's and the host's first places.
 const std::vector<std::string> kBack2Windows = Lines({
     kWindowCommands,
     {"hide backdrop", "bar not topmost", "display 1024x768",
-     "place host not topmost 100,50 646x469"},
+     "place host not topmost 100,50 646x444"},
 });
 
 class BarScreen : public ::testing::Test {
@@ -42,9 +43,44 @@ class BarScreen : public ::testing::Test {
 };
 
 TEST_F(BarScreen, StartDocksUnderTheHost) {
+    fake.hostRect = {100, 50, 746, 519};
     bar.FormCreate();
     ExpectLog(Lines({kWindowCommands, {"move bar 100,519"}}), fake.log);
     EXPECT_FALSE(bar.fullScreenMode());
+}
+
+TEST_F(BarScreen, StartKeepsTheBarOnTheWorkArea) {
+    struct Case {
+        const char* name;
+        Rect host;
+        const char* bar;
+    } cases[] = {
+        // Maximized over the 728-pixel-high work area: over its bottom edge.
+        {"maximized", {-4, -4, 1028, 732}, "move bar 0,672"},
+        {"icon at the bottom", {0, 704, 160, 728}, "move bar 0,672"},
+        {"off the right edge", {900, 100, 1546, 569}, "move bar 378,569"},
+        {"above the top", {100, -600, 746, -131}, "move bar 100,0"},
+        {"fits just", {100, 50, 746, 672}, "move bar 100,672"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.log.clear();
+        fake.hostRect = c.host;
+        bar.FormCreate();
+        ExpectLog(Lines({kWindowCommands, {c.bar}}), fake.log);
+    }
+}
+
+TEST_F(BarScreen, InFullScreenATallHostKeepsTheBarOnTheScreen) {
+    fake.hostRect = {100, 50, 746, 519}; // 469 high: right under it the bar ends at 504
+    bar.ToFullScreen();
+    bar.cbDispMenuClick(false); // 484
+    bar.cbDispMenuClick(true);
+    std::vector<std::string> moves;
+    std::copy_if(fake.log.begin(), fake.log.end(), std::back_inserter(moves),
+                 [](const std::string& line) { return line.starts_with("move bar"); });
+    EXPECT_EQ(moves,
+              (std::vector<std::string>{"move bar 0,424", "move bar 0,424", "move bar 0,424"}));
 }
 
 TEST_F(BarScreen, StartWithoutHostStaysAndSaysNothing) {
@@ -58,7 +94,7 @@ TEST_F(BarScreen, ToFullScreenPlacesHostAndBar) {
     ExpectLog(kToFullScreen, fake.log);
     EXPECT_TRUE(bar.fullScreenMode());
     EXPECT_TRUE(fake.hostTopmost);
-    EXPECT_EQ(fake.hostRect, (Rect{-3, -21, 643, 448}));
+    EXPECT_EQ(fake.hostRect, (Rect{-3, -21, 643, 423}));
 }
 
 TEST_F(BarScreen, ToFullScreenTicksTheMenuBoxAndPlacesWithMenu) {
@@ -66,9 +102,9 @@ TEST_F(BarScreen, ToFullScreenTicksTheMenuBoxAndPlacesWithMenu) {
     bar.ToFullScreen();
     ExpectLog(Lines({kFullScreenCommands,
                      {"display 640x480", "show backdrop", "foreground host",
-                      "place host topmost -3,-21 646x469", "tick cbDispMenu",
-                      "place host topmost -3,-21 646x469", "move bar 0,448", "bar topmost",
-                      "move bar 0,448", "foreground bar", "focus edt2b"}}),
+                      "place host topmost -3,-21 646x444", "tick cbDispMenu",
+                      "place host topmost -3,-21 646x444", "move bar 0,423", "bar topmost",
+                      "move bar 0,423", "foreground bar", "focus edt2b"}}),
               fake.log);
     EXPECT_TRUE(fake.menuBoxTicked);
 }
@@ -93,10 +129,30 @@ TEST_F(BarScreen, AWayOutTakenDuringTheSwitchLeavesEverythingAsBefore) {
         bar.ToFullScreen();
         EXPECT_EQ(fake.log.back(), "close bar");
         EXPECT_FALSE(bar.fullScreenMode());
-        EXPECT_EQ(fake.hostRect, (Rect{100, 50, 746, 519}));
+        EXPECT_EQ(fake.hostRect, (Rect{100, 50, 746, 494}));
         EXPECT_FALSE(fake.hostTopmost);
         EXPECT_EQ(fake.screen.width, 1024);
     }
+}
+
+TEST_F(BarScreen, AHungHostIsNotTakenToFullScreenButIsAskedBackFromIt) {
+    fake.hostAnswers = false;
+    bar.FormCreate(); // docking only reads its place
+    EXPECT_EQ(fake.log.back(), "move bar 100,494");
+    fake.log.clear();
+    bar.ToFullScreen();
+    ExpectLog({"failure box"}, fake.log);
+    EXPECT_EQ(fake.screen.width, 1024);
+
+    fake.hostAnswers = true;
+    bar.ToFullScreen();
+    fake.hostAnswers = false; // hangs in full-screen mode
+    fake.log.clear();
+    bar.cbDispMenuClick(false);
+    ExpectLog({"failure box"}, fake.log);
+    fake.log.clear();
+    bar.Back2Windows();
+    ExpectLog(kBack2Windows, fake.log);
 }
 
 TEST_F(BarScreen, MenuBoxMovesHostAndBarUpAndDown) {
@@ -104,8 +160,8 @@ TEST_F(BarScreen, MenuBoxMovesHostAndBarUpAndDown) {
     fake.log.clear();
     bar.cbDispMenuClick(false);
     bar.cbDispMenuClick(true);
-    ExpectLog({"place host topmost -3,-41 646x469", "move bar 0,428",
-               "place host topmost -3,-21 646x469", "move bar 0,448"},
+    ExpectLog({"place host topmost -3,-41 646x444", "move bar 0,403",
+               "place host topmost -3,-21 646x444", "move bar 0,423"},
               fake.log);
 }
 
@@ -127,7 +183,7 @@ TEST_F(BarScreen, Back2WindowsRestoresDisplayAndHost) {
     bar.Back2Windows();
     ExpectLog(kBack2Windows, fake.log);
     EXPECT_FALSE(bar.fullScreenMode());
-    EXPECT_EQ(fake.hostRect, (Rect{100, 50, 746, 519}));
+    EXPECT_EQ(fake.hostRect, (Rect{100, 50, 746, 494}));
 }
 
 TEST_F(BarScreen, Back2WindowsWithoutHostRestoresOnlyTheDisplay) {
@@ -179,7 +235,7 @@ TEST_F(BarScreen, SettingsMoveTheHost) {
     Bar custom(settings, fake.Ports());
     custom.ToFullScreen();
     custom.cbDispMenuClick(false);
-    EXPECT_EQ(fake.hostRect, (Rect{-8, -50, 638, 419}));
+    EXPECT_EQ(fake.hostRect, (Rect{-8, -50, 638, 394}));
 }
 
 } // namespace

@@ -47,11 +47,14 @@ class FakeBarSystem : public HostWindows,
   public:
     static constexpr WindowId kHost = 0x4242;
 
-    // The host window, when present, and its rectangle.
+    // The host window, when present, whether its thread answers, and its
+    // rectangle.
     bool hostPresent = true;
-    Rect hostRect{100, 50, 746, 519};
+    bool hostAnswers = true;
+    Rect hostRect{100, 50, 746, 494};
     bool hostTopmost = false;
     Size screen{1024, 768};
+    int taskbarHeight = 40; // at the bottom of the screen
     std::string input, kana;
     bool menuBoxTicked = true, backdropVisible = false, barVisible = true;
     Bar* bar = nullptr; // receives edt2bChange when edt2b is set
@@ -72,6 +75,7 @@ class FakeBarSystem : public HostWindows,
     void SetForeground(WindowId window) override {
         log.push_back(window == kHost ? "foreground host" : "foreground a wrong window");
     }
+    bool Answers(WindowId) override { return hostAnswers; }
     Rect WindowRect(WindowId) override { return hostRect; }
     void Place(WindowId, bool topmost, int left, int top, int width, int height) override {
         hostRect = {left, top, left + width, top + height};
@@ -107,6 +111,7 @@ class FakeBarSystem : public HostWindows,
         log.push_back("edtKana = '" + Escaped(text) + "'");
         kana = text;
     }
+    Size BarSize() override { return {646, 56}; }
     void MoveTo(int left, int top) override {
         log.push_back("move bar " + std::to_string(left) + "," + std::to_string(top));
     }
@@ -141,6 +146,7 @@ class FakeBarSystem : public HostWindows,
     bool Visible() override { return backdropVisible; }
 
     Size CurrentSize() override { return screen; }
+    Rect WorkArea(WindowId) override { return {0, 0, screen.width, screen.height - taskbarHeight}; }
     void SetSize(int width, int height) override {
         log.push_back("display " + std::to_string(width) + "x" + std::to_string(height));
         screen = {width, height};

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,18 +31,27 @@ class Win32EngineHost : public EngineHost {
     void PressEnded() override { pressEnded_(); }
     void SetBusy(bool busy) override;
 
+    // A start the bar asks for (StartSingle, StartRapid): the timers it
+    // arms are planned from the moment its first key is posted, so that the
+    // rapid-fire timeline begins with the first press.
+    void Start(const std::function<void()>& start);
+
     // The bar's WM_TIMER for one of the engine's timers: runs the engine's
     // expiry and plans the timer's next one.
     void Dispatch(FiringEngine& engine, int id);
 
   private:
     void Schedule(int id);
+    void KillDeferredTimers();
 
     HWND bar_;
     const HWND& host_;
     std::function<void()> pressEnded_;
     std::optional<win::TimerResolution1ms> resolution_;
     TimerPlan plan_;
+    bool firstKeyPending_ = false; // in Start, until its first key is posted
+    bool dispatching_ = false;
+    std::array<bool, TimerPlan::kTimers> killed_{}; // during a dispatch, by id
 };
 
 } // namespace q17::rapidkey

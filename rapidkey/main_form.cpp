@@ -161,10 +161,9 @@ void MainForm::AlignToHost() {
     GetWindowRect(hwnd(), &bar);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    geometry::Rect place =
-        BarPlaceBesideHost({host.left, host.top, host.right, host.bottom}, bar.right - bar.left,
-                           bar.bottom - bar.top, {work.left, work.top, work.right, work.bottom},
-                           fullScreen_);
+    geometry::Rect place = BarPlaceBesideHost(
+        {host.left, host.top, host.right, host.bottom}, bar.right - bar.left, bar.bottom - bar.top,
+        {work.left, work.top, work.right, work.bottom}, fullScreen_);
     SetWindowPos(hwnd(), nullptr, place.left, place.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetForegroundWindow(hwnd());
@@ -398,10 +397,10 @@ void MainForm::btnSendKeysClick() {
     if (RapidModeDown()) {
         EnableControls(kAllButSend, false);
         SetCaption(IdSendKeys, kRapidStopCaption);
-        engine_->StartRapid(ms);
+        engineHost_->Start([&] { engine_->StartRapid(ms); });
     } else {
         EnableControls(kWholeTable, false);
-        engine_->StartSingle(ms);
+        engineHost_->Start([&] { engine_->StartSingle(ms); });
     }
 }
 

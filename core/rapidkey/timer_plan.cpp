@@ -12,7 +12,7 @@ void TimerPlan::Arm(int id, std::int64_t periodUs, std::int64_t nowUs) {
     Timer& timer = timers_[static_cast<std::size_t>(id)];
     timer.armed = true;
     timer.periodUs = periodUs;
-    timer.dueUs = (dispatching_ ? idealNowUs_ : nowUs) + periodUs;
+    timer.dueUs = (planning_ ? idealNowUs_ : nowUs) + periodUs;
 }
 
 void TimerPlan::Kill(int id) {
@@ -29,24 +29,32 @@ std::int64_t TimerPlan::Due(int id) const {
     return Valid(id) ? timers_[static_cast<std::size_t>(id)].dueUs : 0;
 }
 
+void TimerPlan::BeginAt(std::int64_t idealNowUs) {
+    planning_ = true;
+    idealNowUs_ = idealNowUs;
+}
+
+void TimerPlan::End() {
+    planning_ = false;
+}
+
 bool TimerPlan::BeginDispatch(int id) {
     if (!Armed(id)) {
         return false;
     }
-    dispatching_ = true;
     dispatchedDueUs_ = timers_[static_cast<std::size_t>(id)].dueUs;
-    idealNowUs_ = dispatchedDueUs_;
+    BeginAt(dispatchedDueUs_);
     return true;
 }
 
 void TimerPlan::Paused(std::int64_t us) {
-    if (dispatching_) {
+    if (planning_) {
         idealNowUs_ += std::max<std::int64_t>(us, 0);
     }
 }
 
 bool TimerPlan::EndDispatch(int id, std::int64_t nowUs) {
-    dispatching_ = false;
+    End();
     if (!Armed(id)) {
         return false;
     }

@@ -51,6 +51,19 @@ TEST(TimerPlan, OutsideADispatchTimersStartFromNow) {
     EXPECT_EQ(plan.WaitMs(1, 300000), 1);
 }
 
+// A press started by the bar: its first key went out at 1000, posting took
+// until 2300, an ordered set paused 40 ms after the key.
+TEST(TimerPlan, APressTheBarStartsIsPlannedFromItsFirstKey) {
+    TimerPlan plan;
+    plan.BeginAt(1000);
+    plan.Paused(40000);
+    plan.Arm(1, 75000, 42300);
+    plan.End();
+    EXPECT_EQ(plan.Due(1), 1000 + 40000 + 75000);
+    plan.Arm(2, 200000, 50000); // after End: from now again
+    EXPECT_EQ(plan.Due(2), 250000);
+}
+
 TEST(TimerPlan, UnknownOrIdleTimersAreIgnored) {
     TimerPlan plan;
     EXPECT_FALSE(plan.BeginDispatch(2));

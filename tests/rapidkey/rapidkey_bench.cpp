@@ -1,7 +1,9 @@
 // Timing benchmark of Rapidkey.exe against the stand-in emulator: rapid
 // fire at interval 100 for 10 s and single holds of 251 and 1000 ms. Prints
 // the median and 99th percentile of each event's error against the ideal
-// timeline, taken from the stand-in's microsecond stamps.
+// timeline, taken from the stand-in's microsecond stamps; the offset is the
+// median of the signed errors (positive: late), the other figures are of
+// their sizes.
 #include "tests/rapidkey/rapidkey_program.h"
 #include "tests/support/standin_emulator.h"
 #include "tests/support/wait.h"
@@ -40,9 +42,10 @@ void Print(const char* scenario, const Errors& errors) {
         for (double v : values) {
             absolute.push_back(std::fabs(v));
         }
-        std::printf("%-22s %-10s %5zu  median %7.3f ms  p99 %7.3f ms  max %7.3f ms\n", scenario,
-                    event.c_str(), values.size(), Percentile(absolute, 0.5) / 1000,
-                    Percentile(absolute, 0.99) / 1000,
+        std::printf("%-22s %-10s %5zu  offset %7.3f ms  median %7.3f ms  p99 %7.3f ms  max %7.3f "
+                    "ms\n",
+                    scenario, event.c_str(), values.size(), Percentile(values, 0.5) / 1000,
+                    Percentile(absolute, 0.5) / 1000, Percentile(absolute, 0.99) / 1000,
                     *std::max_element(absolute.begin(), absolute.end()) / 1000);
     }
 }

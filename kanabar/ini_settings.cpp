@@ -1,7 +1,13 @@
 // Profile reading without a fixed buffer: the value buffer grows until the
 // whole value fits, and two different defaults tell a missing key from any
-// value.
+// value. The profile functions take paths shorter than MAX_PATH only (in the
+// "\\?\" form too they answer as for a missing file): a file with a longer
+// path is read through a copy in the temporary folder, so that the same
+// rules read it.
 #include "kanabar/ini_settings.h"
+
+#include "win/paths.h"
+#include "win/text.h"
 
 #include <windows.h>
 
@@ -25,41 +31,59 @@ std::wstring ReadValue(const std::wstring& path, const std::wstring& key, const 
     }
 }
 
+// A copy of a file in the temporary folder, deleted with the object; no
+// path when the file or the folder cannot be used.
+class TemporaryCopy {
+  public:
+    explicit TemporaryCopy(const std::wstring& path) {
+        wchar_t folder[MAX_PATH + 1];
+        wchar_t name[MAX_PATH];
+        const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+        if (length == 0 || length > MAX_PATH || GetTempFileNameW(folder, L"kb", 0, name) == 0) {
+            return;
+        }
+        if (CopyFileW(win::ExtendedPath(path).c_str(), name, FALSE)) {
+            path_ = name;
+        } else {
+            DeleteFileW(name);
+        }
+    }
+    ~TemporaryCopy() {
+        if (!path_.empty()) {
+            DeleteFileW(path_.c_str());
+        }
+    }
+    TemporaryCopy(const TemporaryCopy&) = delete;
+    TemporaryCopy& operator=(const TemporaryCopy&) = delete;
+
+    const std::wstring& path() const { return path_; }
+
+  private:
+    std::wstring path_;
+};
+
+Settings ReadSettingsAt(const std::wstring& path) {
+    IniSettingsSource source(path);
+    return ReadSettings(source);
+}
+
 } // namespace
 
 std::optional<std::string> IniSettingsSource::Read(std::string_view key) {
-    const std::wstring wideKey = FromUtf8(key);
+    const std::wstring wideKey = win::FromUtf8(key);
     std::wstring first = ReadValue(path_, wideKey, L"\x1");
     if (first == L"\x1" && ReadValue(path_, wideKey, L"\x2") == L"\x2") {
         return std::nullopt;
     }
-    return ToUtf8(first);
+    return win::ToUtf8(first);
 }
 
-std::wstring FromUtf8(std::string_view text) {
-    if (text.empty()) {
-        return {};
+Settings ReadSettingsFile(const std::wstring& path) {
+    if (path.size() < MAX_PATH) {
+        return ReadSettingsAt(path);
     }
-    int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(static_cast<size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0) {
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
-    }
-    return out;
-}
-
-std::string ToUtf8(std::wstring_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                nullptr, nullptr);
-    std::string out(static_cast<size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0) {
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
-                            nullptr, nullptr);
-    }
-    return out;
+    TemporaryCopy copy(path);
+    return copy.path().empty() ? Settings{} : ReadSettingsAt(copy.path());
 }
 
 } // namespace q17::kanabar

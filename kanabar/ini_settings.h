@@ -7,8 +7,8 @@
 
 namespace q17::kanabar {
 
-// Reads keys of section "Env" with the platform's profile functions; values
-// come back as UTF-8.
+// Reads keys of section "Env" with the platform's profile functions, from a
+// file whose path is shorter than MAX_PATH; values come back as UTF-8.
 class IniSettingsSource : public SettingsSource {
   public:
     explicit IniSettingsSource(std::wstring path) : path_(std::move(path)) {}
@@ -18,8 +18,8 @@ class IniSettingsSource : public SettingsSource {
     std::wstring path_;
 };
 
-// UTF-8 <-> UTF-16 for settings values and class names.
-std::wstring FromUtf8(std::string_view text);
-std::string ToUtf8(std::wstring_view text);
+// The settings in the file at path, of any length; the defaults when it is
+// missing or cannot be read.
+Settings ReadSettingsFile(const std::wstring& path);
 
 } // namespace q17::kanabar

@@ -7,8 +7,7 @@
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    q17::kanabar::IniSettingsSource source(q17::win::ProgramIniPath());
-    q17::kanabar::TfrmMain frmMain(q17::kanabar::ReadSettings(source));
+    q17::kanabar::TfrmMain frmMain(q17::kanabar::ReadSettingsFile(q17::win::ProgramIniPath()));
     if (!frmMain.Create()) {
         return 1;
     }

@@ -1,9 +1,9 @@
 // Window lookup, key posts and placement of the host; resolution changes.
 #include "kanabar/win32_ports.h"
 
-#include "kanabar/ini_settings.h"
 #include "win/display.h"
 #include "win/foreign_window.h"
+#include "win/text.h"
 
 #include <windows.h>
 
@@ -18,7 +18,7 @@ HWND Handle(WindowId window) {
 } // namespace
 
 WindowId Win32HostWindows::Find(const std::string& className) {
-    return reinterpret_cast<WindowId>(FindWindowW(FromUtf8(className).c_str(), nullptr));
+    return reinterpret_cast<WindowId>(FindWindowW(win::FromUtf8(className).c_str(), nullptr));
 }
 
 bool Win32HostWindows::Answers(WindowId window) {

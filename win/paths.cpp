@@ -27,6 +27,13 @@ std::wstring ReplaceExtension(const std::wstring& path, const std::wstring& exte
     return (hasExtension ? path.substr(0, dot) : path) + extension;
 }
 
+std::wstring ExtendedPath(const std::wstring& path) {
+    if (path.size() < MAX_PATH || path.starts_with(L"\\\\")) {
+        return path;
+    }
+    return L"\\\\?\\" + path;
+}
+
 std::wstring ProgramIniPath() {
     return ReplaceExtension(ProgramPath(), L".ini");
 }

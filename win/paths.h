@@ -15,4 +15,9 @@ std::wstring ProgramIniPath();
 // Replaces the extension of the last path component (or appends one).
 std::wstring ReplaceExtension(const std::wstring& path, const std::wstring& extension);
 
+// A full path of MAX_PATH characters or more in the "\\?\" form, which the
+// file functions take at any length; a shorter one, or one that begins with
+// "\\" already, as it is.
+std::wstring ExtendedPath(const std::wstring& path);
+
 } // namespace q17::win

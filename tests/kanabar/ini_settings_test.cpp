@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace q17::kanabar {
@@ -74,6 +75,69 @@ TEST_F(IniFile, AllFiveKeys) {
     EXPECT_EQ(settings.withoutMenuPosTop, -30);
     EXPECT_EQ(settings.timing, 0);
     EXPECT_EQ(settings.hostClassName, "Other Emulator");
+}
+
+// The files of the temporary folder whose names begin with "kb".
+int TemporaryCopies() {
+    wchar_t folder[MAX_PATH + 1];
+    GetTempPathW(MAX_PATH + 1, folder);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((std::wstring(folder) + L"kb*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    int count = 1;
+    while (FindNextFileW(search, &found)) {
+        ++count;
+    }
+    FindClose(search);
+    return count;
+}
+
+// A Kanabar.ini in a folder whose path is longer than MAX_PATH.
+class LongPathIniFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::wstring folder = base_.wstring();
+        while (folder.size() < 300) {
+            folder += L"\\" + std::wstring(40, L'd');
+        }
+        std::filesystem::create_directories(L"\\\\?\\" + folder);
+        path_ = folder + L"\\Kanabar.ini";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(L"\\\\?\\" + base_.wstring(), ignored);
+    }
+
+    std::filesystem::path base_ =
+        std::filesystem::current_path() / ("kanabar-long-" + std::to_string(GetCurrentProcessId()));
+    std::wstring path_;
+};
+
+TEST_F(LongPathIniFile, IsReadAsAnyOtherAndLeavesNoCopy) {
+    const int copiesBefore = TemporaryCopies();
+    HANDLE file = CreateFileW((L"\\\\?\\" + path_).c_str(), GENERIC_WRITE, 0, nullptr,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    const std::string bytes = "[Env]\r\nTiming=0x20\r\nQ17ClassName=Other Emulator\r\n";
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+    ASSERT_GT(path_.size(), static_cast<size_t>(MAX_PATH));
+
+    Settings settings = ReadSettingsFile(path_);
+    EXPECT_EQ(settings.timing, 32);
+    EXPECT_EQ(settings.hostClassName, "Other Emulator");
+    EXPECT_EQ(TemporaryCopies(), copiesBefore);
+}
+
+TEST_F(LongPathIniFile, MissingGivesTheDefaults) {
+    const int copiesBefore = TemporaryCopies();
+    Settings settings = ReadSettingsFile(path_);
+    EXPECT_EQ(settings.timing, 70);
+    EXPECT_EQ(settings.hostClassName, "Q17p2 WinUI");
+    EXPECT_EQ(TemporaryCopies(), copiesBefore);
 }
 
 } // namespace

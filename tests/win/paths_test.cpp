@@ -25,6 +25,16 @@ TEST(Paths, LongPathsAreNotCut) {
     EXPECT_EQ(ReplaceExtension(folder + L"\\Kanabar.exe", L".ini"), folder + L"\\Kanabar.ini");
 }
 
+TEST(Paths, ExtendedPathOnlyForLongPaths) {
+    const std::wstring shortPath = L"C:\\Tools\\Kanabar.ini";
+    const std::wstring longPath = L"C:\\" + std::wstring(300, L'd') + L"\\Kanabar.ini";
+    const std::wstring longUnc = L"\\\\server\\share\\" + std::wstring(300, L'd');
+    EXPECT_EQ(ExtendedPath(shortPath), shortPath);
+    EXPECT_EQ(ExtendedPath(longPath), L"\\\\?\\" + longPath);
+    EXPECT_EQ(ExtendedPath(L"\\\\?\\" + longPath), L"\\\\?\\" + longPath);
+    EXPECT_EQ(ExtendedPath(longUnc), longUnc);
+}
+
 TEST(Paths, ProgramIniPathIsBesideTheProgram) {
     std::wstring program = ProgramPath();
     ASSERT_GT(program.size(), 4u);

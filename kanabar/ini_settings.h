@@ -1,7 +1,7 @@
 // Kanabar's settings file: section "Env" of the private-profile file.
 #pragma once
 
-#include "core/kana/bar/settings.h"
+#include "core/kanabar/settings.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Kanabar's start: read the settings beside the program, create the bar and
 // its backdrop, run until the bar closes.
 #include "kanabar/ini_settings.h"
-#include "kanabar/unitMain.h"
+#include "kanabar/bar_window.h"
 #include "win/paths.h"
 
 #include <windows.h>

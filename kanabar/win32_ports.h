@@ -1,7 +1,7 @@
 // The host's window and the display, as the bar's logic sees them.
 #pragma once
 
-#include "core/kana/bar/bar_ports.h"
+#include "core/kanabar/bar_ports.h"
 
 namespace q17::kanabar {
 

@@ -1,6 +1,6 @@
 // Fuzz target: any bytes through the half-width conversion, the key lookup
 // and the settings number parser; checks what must hold for every input.
-#include "core/kana/bar/settings.h"
+#include "core/kanabar/settings.h"
 #include "core/kana/half_width.h"
 #include "core/kana/kana_keys.h"
 #include "core/kana/shift_jis.h"

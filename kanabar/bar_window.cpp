@@ -1,6 +1,6 @@
 // The bar window: controls from the form description, one handler per
 // message or command, and the view and thread operations of the bar's logic.
-#include "kanabar/unitMain.h"
+#include "kanabar/bar_window.h"
 
 #include "kanabar/form_main.h"
 #include "win/clock.h"

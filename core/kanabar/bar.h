@@ -3,8 +3,8 @@
 // names of the bar's events; the Win32 window calls them.
 #pragma once
 
-#include "core/kana/bar/bar_ports.h"
-#include "core/kana/bar/settings.h"
+#include "core/kanabar/bar_ports.h"
+#include "core/kanabar/settings.h"
 #include "core/kana/kana_keys.h"
 
 #include <optional>

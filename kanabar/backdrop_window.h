@@ -2,7 +2,7 @@
 // full-screen mode; a double click on it brings the bar back.
 #pragma once
 
-#include "core/kana/bar/bar_ports.h"
+#include "core/kanabar/bar_ports.h"
 #include "win/window.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // Docking and screen modes: the exact calls of start-up, the switch to full
 // screen and back, the menu-bar box, double clicks and exit.
-#include "core/kana/bar/bar.h"
-#include "core/kana/bar/fake_bar_system.h"
+#include "core/kanabar/bar.h"
+#include "core/kanabar/fake_bar_system.h"
 
 #include <gtest/gtest.h>
 

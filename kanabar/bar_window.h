@@ -1,12 +1,12 @@
 // TfrmMain: the bar window. It builds its controls from the form
 // description, runs the program's message loop and carries the bar's
-// events to its logic (core/kana/bar), for which it is the view and thread.
+// events to its logic (core/kanabar), for which it is the view and thread.
 #pragma once
 
-#include "core/kana/bar/bar.h"
+#include "core/kanabar/bar.h"
 #include "core/pacing/pacer.h"
 #include "kanabar/form_main.h"
-#include "kanabar/unitBack.h"
+#include "kanabar/backdrop_window.h"
 #include "kanabar/win32_ports.h"
 #include "win/focus_memory.h"
 #include "win/font.h"

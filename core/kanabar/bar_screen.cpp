@@ -3,7 +3,7 @@
 // bar always stays where it can be seen: where its place under the host
 // falls off the work area (or, in full-screen mode, the screen), it goes to
 // the nearest place inside.
-#include "core/kana/bar/bar.h"
+#include "core/kanabar/bar.h"
 
 namespace q17::kanabar {
 

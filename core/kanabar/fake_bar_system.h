@@ -4,7 +4,7 @@
 // with the expected lines. Look-ups and message pumps leave no line.
 #pragma once
 
-#include "core/kana/bar/bar.h"
+#include "core/kanabar/bar.h"
 
 #include <gtest/gtest.h>
 

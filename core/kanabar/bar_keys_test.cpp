@@ -1,7 +1,7 @@
 // Key replay into the host: exact sequences of posts and waits for
 // sending text, the lone-space rule, function keys and a missing host.
-#include "core/kana/bar/bar.h"
-#include "core/kana/bar/fake_bar_system.h"
+#include "core/kanabar/bar.h"
+#include "core/kanabar/fake_bar_system.h"
 
 #include <gtest/gtest.h>
 

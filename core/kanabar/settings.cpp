@@ -1,5 +1,5 @@
 // Parsing of Kanabar's settings values.
-#include "core/kana/bar/settings.h"
+#include "core/kanabar/settings.h"
 
 #include <cstdint>
 #include <limits>

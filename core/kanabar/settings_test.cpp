@@ -1,6 +1,6 @@
 // Reading the settings: number formats, defaults for what does not parse,
 // missing keys and a negative Timing.
-#include "core/kana/bar/settings.h"
+#include "core/kanabar/settings.h"
 
 #include <gtest/gtest.h>
 

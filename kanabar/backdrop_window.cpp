@@ -1,5 +1,5 @@
 // The backdrop window: maximized when shown, never topmost.
-#include "kanabar/unitBack.h"
+#include "kanabar/backdrop_window.h"
 
 #include "kanabar/form_main.h"
 

@@ -186,6 +186,26 @@ TEST_F(KanabarHungHost, ASendToAHostThatHangsMidwayEndsAndItsKeysArriveLater) {
     ExpectKeySequence(expected, host.KeysWhenQuiet());
 }
 
+// Started beside a host that hangs from the start (also minimized): the bar
+// comes up docked and answers.
+TEST(KanabarHungAtStart, TheBarComesUpDocked) {
+    for (const wchar_t* shape : {L"--noactivate", L"--minimized"}) {
+        SCOPED_TRACE(shape);
+        StandinEmulator host(L"Q17", {shape, L"--hang-after", L"0"}, kDockHost);
+        ASSERT_TRUE(host.ready());
+        ASSERT_TRUE(host.WaitForEvent("HANG"));
+        KanabarUnderTest bar;
+        ASSERT_TRUE(bar.ready());
+        RECT work{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        const RECT hostRect = WindowRectOf(host.hwnd());
+        EXPECT_EQ(bar.BarRect().left, std::max(hostRect.left, work.left));
+        EXPECT_EQ(bar.BarRect().top, std::min(hostRect.bottom, work.bottom - 56));
+        bar.Press(IDC_BTNEXIT);
+        EXPECT_TRUE(bar.process().WaitForExit().has_value());
+    }
+}
+
 // A maximized or minimized host: the bar lies on the work area, at start and
 // in full-screen mode; under a maximized one it sits over its bottom edge.
 class KanabarOddHost : public ::testing::TestWithParam<const wchar_t*> {};

@@ -54,9 +54,6 @@ TfrmMain::~TfrmMain() {
     if (hwnd() != nullptr) {
         DestroyWindow(hwnd());
     }
-    if (popupMenu_ != nullptr) {
-        DestroyMenu(popupMenu_);
-    }
 }
 
 bool TfrmMain::Create() {
@@ -67,7 +64,7 @@ bool TfrmMain::Create() {
     }
     win::CreateControls(hwnd(), kControls, font_.handle());
     pnlTitlebar_.Create(hwnd());
-    popupMenu_ = CreatePopup();
+    popupMenu_.reset(CreatePopup());
     SendMessageW(Control(IDC_CBDISPMENU), BM_SETCHECK, BST_CHECKED, 0);
     // No length limit on either box, for long pasted texts.
     SendMessageW(Control(IDC_EDT2B), EM_SETLIMITTEXT, 0, 0);
@@ -183,7 +180,7 @@ void TfrmMain::OnCommand(int id, int code) {
 }
 
 void TfrmMain::OnMenuCommand(int id) {
-    if ((GetMenuState(popupMenu_, static_cast<UINT>(id), MF_BYCOMMAND) &
+    if ((GetMenuState(popupMenu_.get(), static_cast<UINT>(id), MF_BYCOMMAND) &
          (MF_GRAYED | MF_DISABLED)) != 0) {
         return;
     }
@@ -232,7 +229,8 @@ void TfrmMain::ShowPopupMenu(LPARAM position) {
         at = {0, 0};
         ClientToScreen(hwnd(), &at);
     }
-    TrackPopupMenu(popupMenu_, TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
+    TrackPopupMenu(popupMenu_.get(), TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd(),
+                   nullptr);
 }
 
 void TfrmMain::OnEdt2bKey(WPARAM key) {
@@ -294,7 +292,7 @@ void TfrmMain::ShowCommand(Command command, bool visible) {
 
 void TfrmMain::EnableMenuItem(MenuItem item, bool enabled) {
     UINT id = item == MenuItem::mnuPopFullScreen ? IDM_FULLSCREEN : IDM_BACK2WINDOWS;
-    ::EnableMenuItem(popupMenu_, id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    ::EnableMenuItem(popupMenu_.get(), id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
 bool TfrmMain::MenuBoxTicked() {

@@ -10,6 +10,7 @@
 #include "kanabar/win32_ports.h"
 #include "win/focus_memory.h"
 #include "win/font.h"
+#include "win/owned.h"
 #include "win/window.h"
 
 namespace q17::kanabar {
@@ -76,7 +77,7 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     win::Font font_;
     Bar bar_;
     TitleStrip pnlTitlebar_;
-    HMENU popupMenu_ = nullptr;
+    win::OwnedMenu popupMenu_;
     win::FocusMemory focusMemory_;
     pacing::Pacer pacer_;
     bool closed_ = false;

@@ -66,14 +66,19 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     int runs = std::max(1, _wtoi(argv[1]));
-    for (int p = 2; p < argc; ++p) {
-        std::vector<double> times;
-        for (int r = 0; r < runs; ++r) {
+    // Round by round, each program once: a machine that gets busier or
+    // quieter during the runs weighs on every program alike.
+    std::vector<std::vector<double>> starts(static_cast<std::size_t>(argc));
+    for (int r = 0; r < runs; ++r) {
+        for (int p = 2; p < argc; ++p) {
             double t = TimeOneStart(argv[p]);
             if (t >= 0) {
-                times.push_back(t);
+                starts[static_cast<std::size_t>(p)].push_back(t);
             }
         }
+    }
+    for (int p = 2; p < argc; ++p) {
+        std::vector<double>& times = starts[static_cast<std::size_t>(p)];
         if (times.empty()) {
             std::wprintf(L"%ls failed\n", argv[p]);
             continue;

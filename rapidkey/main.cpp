@@ -4,12 +4,8 @@
 #include "rapidkey/platform.h"
 #include "win/paths.h"
 
-#include <commctrl.h>
-
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     using namespace q17::rapidkey;
-    INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
-    InitCommonControlsEx(&common);
     PlatformKeyNames keyNames;
     PlatformScanCodes scanCodes;
     Win32ItemFile itemFile(q17::win::ProgramIniPath());

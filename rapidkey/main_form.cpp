@@ -22,6 +22,7 @@ constexpr wchar_t kTitle[] = L"Vid Izuvi Zarura for Q17";
 constexpr UINT_PTR kSubclassId = 1;
 constexpr int kClientWidth = 638;
 constexpr int kBaseClientHeight = 8;
+constexpr UINT kPrepareMessage = WM_APP + 1;
 
 constexpr wchar_t kSendCaption[] = L"Q17に送る";
 constexpr wchar_t kRapidStartCaption[] = L"連射開始";
@@ -105,6 +106,8 @@ bool MainForm::Create() {
     AlignToHost();
     ShowWindow(hwnd(), SW_SHOW);
     UpdateWindow(hwnd());
+    // What only a press needs is loaded once the bar is up.
+    PostMessageW(hwnd(), kPrepareMessage, 0, 0);
     return true;
 }
 
@@ -232,6 +235,9 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_TIMER:
         engineHost_->Dispatch(*engine_, static_cast<int>(wParam));
+        return 0;
+    case kPrepareMessage:
+        win::PrepareTimerResolution();
         return 0;
     case WM_LBUTTONDOWN:
         OnMouseDown();

@@ -5,11 +5,43 @@
 
 namespace q17::win {
 
-TimerResolution1ms::TimerResolution1ms() : raised_(timeBeginPeriod(1) == TIMERR_NOERROR) {}
+namespace {
+
+using PeriodCall = UINT(WINAPI*)(UINT);
+
+// winmm's timeBeginPeriod and timeEndPeriod, loaded at their first use: a
+// program that imports winmm loads it, and what it loads, at start.
+struct PeriodCalls {
+    PeriodCall begin = nullptr;
+    PeriodCall end = nullptr;
+};
+
+const PeriodCalls& Period() {
+    static const PeriodCalls calls = [] {
+        PeriodCalls found;
+        if (HMODULE winmm = LoadLibraryW(L"winmm.dll")) {
+            found.begin = reinterpret_cast<PeriodCall>(
+                reinterpret_cast<void*>(GetProcAddress(winmm, "timeBeginPeriod")));
+            found.end = reinterpret_cast<PeriodCall>(
+                reinterpret_cast<void*>(GetProcAddress(winmm, "timeEndPeriod")));
+        }
+        return found;
+    }();
+    return calls;
+}
+
+} // namespace
+
+void PrepareTimerResolution() {
+    Period();
+}
+
+TimerResolution1ms::TimerResolution1ms()
+    : raised_(Period().begin != nullptr && Period().begin(1) == TIMERR_NOERROR) {}
 
 TimerResolution1ms::~TimerResolution1ms() {
-    if (raised_) {
-        timeEndPeriod(1);
+    if (raised_ && Period().end != nullptr) {
+        Period().end(1);
     }
 }
 

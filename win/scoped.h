@@ -6,7 +6,12 @@
 namespace q17::win {
 
 // Raises the system timer resolution to 1 ms, so that Sleep and timers keep
-// their milliseconds instead of Windows' 15.6 ms tick.
+// their milliseconds instead of Windows' 15.6 ms tick. The system library it
+// needs is loaded at its first use, or ahead by PrepareTimerResolution (a
+// program calls that once its window shows, so that neither its start nor
+// its first raise waits for the load).
+void PrepareTimerResolution();
+
 class TimerResolution1ms {
   public:
     TimerResolution1ms();

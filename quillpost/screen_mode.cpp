@@ -40,9 +40,10 @@ void TyperBar::EnterFullScreen() {
     SetWindowTextW(screenButton_, L"ウィンドウ");
     EnableWindow(targetBox_, FALSE);
     fullScreen_ = true;
-    // Asked without waiting: a hung emulator must not hold the bar.
+    // Asked without waiting: a hung emulator must not hold the bar. On top,
+    // but not activated: the keyboard stays in the bar.
     win::PlaceNoWait(targetHandle_, HWND_TOP, kFullScreenTargetCorner.x, kFullScreenTargetCorner.y,
-                     0, 0, SWP_NOSIZE);
+                     0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     Point bar = FullScreenBarCorner({rect.left, rect.top, rect.right, rect.bottom});
     SetWindowPos(hwnd(), nullptr, bar.x, bar.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     CreateBlackBackdrop();
@@ -82,7 +83,8 @@ void TyperBar::LeaveFullScreen() {
 }
 
 void TyperBar::PutTargetBack() {
-    win::PlaceNoWait(targetHandle_, HWND_TOP, savedTargetLeft_, savedTargetTop_, 0, 0, SWP_NOSIZE);
+    win::PlaceNoWait(targetHandle_, HWND_TOP, savedTargetLeft_, savedTargetTop_, 0, 0,
+                     SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // At the bar's end: the display back to the mode stored in the system's

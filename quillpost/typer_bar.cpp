@@ -225,11 +225,18 @@ LRESULT TyperBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
         DockOnDoubleClick();
         return 0;
+    // The control that had the focus when the bar was left gets it back when
+    // the bar is active again (Alt+Tab, a click on its background, after a
+    // key went to the emulator), not the bar itself, where typing goes nowhere.
     case WM_ACTIVATE:
-        OnActivate(LOWORD(wParam) != WA_INACTIVE);
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            focusMemory_.Leave(hwnd());
+        } else {
+            focusMemory_.Restore(hwnd(), textBox_);
+        }
         return 0;
     case WM_SETFOCUS:
-        RestoreFocus();
+        focusMemory_.Restore(hwnd(), textBox_);
         return 0;
     case WM_SETCURSOR:
         if (OnSetCursor(reinterpret_cast<HWND>(wParam))) {
@@ -238,6 +245,13 @@ LRESULT TyperBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case kWaitPicked:
         SetFocus(textBox_);
+        return 0;
+    case WM_ENDSESSION:
+        // The session ends without destroying the bar: the display and the
+        // emulator go back now.
+        if (wParam != FALSE) {
+            RestoreScreen();
+        }
         return 0;
     case WM_DESTROY:
         OnDestroy();
@@ -299,27 +313,6 @@ void TyperBar::OnCommand(WORD id, WORD code) {
         }
         break;
     }
-}
-
-// As the dialog manager does: the control that had the focus when the bar
-// was left gets it back when the bar is activated again (by Alt+Tab, a
-// click on its background, or after a key went to the emulator), instead
-// of the bar window itself, where typing would go nowhere.
-void TyperBar::OnActivate(bool active) {
-    if (active) {
-        RestoreFocus();
-        return;
-    }
-    HWND focus = GetFocus();
-    if (focus != nullptr && IsChild(hwnd(), focus)) {
-        lastFocus_ = focus;
-    }
-}
-
-void TyperBar::RestoreFocus() {
-    bool usable = lastFocus_ != nullptr && IsChild(hwnd(), lastFocus_) &&
-                  IsWindowEnabled(lastFocus_) && IsWindowVisible(lastFocus_);
-    SetFocus(usable ? lastFocus_ : textBox_);
 }
 
 bool TyperBar::OnSetCursor(HWND control) {

@@ -11,6 +11,7 @@
 #include "core/quillpost/targets.h"
 #include "core/quillpost/text_field.h"
 #include "core/quillpost/wait_field.h"
+#include "win/focus_memory.h"
 #include "win/font.h"
 #include "win/window.h"
 
@@ -31,10 +32,8 @@ class TyperBar : public win::Window {
   private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WORD id, WORD code);
-    void OnActivate(bool active);
     void DragWithButtonDown();
     void Quit();
-    void RestoreFocus();
     bool OnSetCursor(HWND control);
     void OnDestroy();
 
@@ -88,7 +87,7 @@ class TyperBar : public win::Window {
     bool docked_ = false;   // the sizing frame goes at the first docking
     bool quitting_ = false; // WM_QUIT has been posted
 
-    HWND lastFocus_ = nullptr; // the control that had the focus when the bar was left
+    win::FocusMemory focusMemory_;
 
     HWND waitEdit_ = nullptr;
     HWND textEdit_ = nullptr;

@@ -1,15 +1,14 @@
 // Quillpost.exe: types the input method's text into one of four emulators.
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include "quillpost/typer_bar.h"
+#include "win/scoped.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&common);
     q17::quillpost::TyperBar bar;
     bar.Show();
+    // The timer library is needed only once keys are sent.
+    q17::win::PrepareTimerResolution();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (bar.HandleTabKey(message)) {

@@ -135,7 +135,11 @@ bool TyperBar::EnsureTarget() {
 }
 
 void TyperBar::DockToTarget() {
-    SetFocus(textBox_);
+    // Not while the bar is still hidden at start: Show gives the field the
+    // focus once the bar is up (opening the input method takes a while).
+    if (IsWindowVisible(hwnd())) {
+        SetFocus(textBox_);
+    }
     if (!EnsureTarget()) {
         return;
     }

@@ -239,6 +239,16 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kPrepareMessage:
         win::PrepareTimerResolution();
         return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            focusMemory_.Leave(hwnd());
+        } else {
+            RestoreFocus();
+        }
+        return 0;
+    case WM_SETFOCUS:
+        RestoreFocus();
+        return 0;
     case WM_LBUTTONDOWN:
         OnMouseDown();
         return 0;
@@ -343,6 +353,12 @@ void MainForm::OnCommand(int id, int code) {
     default:
         break;
     }
+}
+
+// Back in the bar (Alt+Tab, a click on it, the emulator left), the control
+// that had the focus has it again; at first the first control that takes it.
+void MainForm::RestoreFocus() {
+    focusMemory_.Restore(hwnd(), GetNextDlgTabItem(hwnd(), nullptr, FALSE));
 }
 
 void MainForm::OnMouseDown() {

@@ -8,6 +8,7 @@
 #include "rapidkey/backdrop_form.h"
 #include "rapidkey/engine_host.h"
 #include "rapidkey/program.h"
+#include "win/focus_memory.h"
 #include "win/font.h"
 #include "win/window.h"
 
@@ -87,6 +88,7 @@ class MainForm : public win::Window, public BarChoices {
     bool CanCommand(int id) const;
     void OnCommand(int id, int code);
     void OnMouseDown();
+    void RestoreFocus();
     void OnClose();
     void OnDestroy();
     LRESULT OnTimeColor(HDC dc);
@@ -123,6 +125,7 @@ class MainForm : public win::Window, public BarChoices {
     bool timeFocused_ = false;
     bool shownOnce_ = false;
     bool speedIsFull_ = true; // caption "全速"
+    win::FocusMemory focusMemory_;
     HBRUSH windowBrush_;
     HBRUSH faceBrush_;
     std::unique_ptr<Win32EngineHost> engineHost_;

@@ -40,10 +40,6 @@ int LayeredAlpha(HWND window) {
     return alpha;
 }
 
-void Pump(DWORD ms) {
-    WaitUntil([] { return false; }, ms);
-}
-
 TEST_F(BarTest, HasItsEightControlsInPlace) {
     struct Expected {
         int id;
@@ -187,7 +183,7 @@ TEST_F(BarTest, EnterAndTabInTheTimeBoxMoveTheFocusOn) {
     HWND edit = bar->timeEdit();
     SetFocus(edit);
     PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 0x001C0001);
-    Pump(30);
+    q17::test::DrainMessages();
     EXPECT_EQ(GetFocus(), BarControl(IdSpeed));
     MSG tab{BarControl(IdSpeed), WM_KEYDOWN, VK_TAB, 0x000F0001, 0, {}};
     EXPECT_TRUE(bar->PreTranslate(tab));
@@ -386,7 +382,8 @@ TEST_F(BarTest, RapidFireRunsUntilStoppedAndEndsWithAFullPress) {
     EXPECT_TRUE(IsWindowEnabled(BarControl(IdRapidMode)));
     ASSERT_TRUE(
         WaitUntil([&] { return !bar->engine().RapidRunning() && HostKeys().size() % 2 == 0; }));
-    Pump(300); // no press may follow the stop
+    // No press may follow the stop.
+    q17::test::CountWhenQuiet([&] { return HostKeys().size(); });
     std::vector<q17::test::KeyMessage> keys = HostKeys();
     ASSERT_EQ(keys.size() % 2, 0u);
     std::vector<q17::test::KeyRow> expected;

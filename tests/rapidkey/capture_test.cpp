@@ -9,10 +9,6 @@ namespace {
 
 using q17::test::WaitUntil;
 
-std::uint32_t ScanBits(WORD vk, bool extended = false) {
-    return (MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) << 16) | (extended ? kExtendedBit : 0u);
-}
-
 struct CaptureTest : BarTest {
     void SetUp() override {
         BarTest::SetUp();

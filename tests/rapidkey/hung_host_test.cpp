@@ -89,10 +89,9 @@ const HungCommand kHungCommands[] = {
      [](RapidkeyProgram& rapidkey, StandinEmulator& host, std::int64_t) {
          EXPECT_TRUE(host.Keys().empty()); // a host that did not answer got nothing
          rapidkey.Command(IdSendKeys);
-         std::uint32_t a = (MapVirtualKeyW('A', MAPVK_VK_TO_VSC) << 16);
-         q17::test::ExpectKeySequence(
-             {{WM_KEYDOWN, 'A', 0x00000001 | a}, {WM_KEYUP, 'A', 0xC0000001 | a}},
-             host.WaitForKeys(2));
+         std::uint32_t a = ScanBits('A');
+         q17::test::ExpectKeySequence({{WM_KEYDOWN, 'A', kDown | a}, {WM_KEYUP, 'A', kUp | a}},
+                                      host.WaitForKeys(2));
      }},
 };
 

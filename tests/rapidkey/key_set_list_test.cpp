@@ -244,9 +244,7 @@ TEST_F(ListTest, DoubleClickingALineLoadsItsSet) {
     SendMessageW(Items(), WM_LBUTTONUP, 0, point);
     EXPECT_EQ(program->keys.KeyCodes, (std::vector<std::uint8_t>{VK_CONTROL, 'B'}));
     EXPECT_EQ(program->keys.KeyBits,
-              (std::vector<std::uint32_t>{(MapVirtualKeyW(VK_CONTROL, MAPVK_VK_TO_VSC) << 16) |
-                                              kExtendedBit,
-                                          MapVirtualKeyW('B', MAPVK_VK_TO_VSC) << 16}));
+              (std::vector<std::uint32_t>{ScanBits(VK_CONTROL, true), ScanBits('B')}));
     EXPECT_EQ(win::WindowText(dialog->control(IdKeyCount)), L"2個");
     EXPECT_EQ(SendMessageW(dialog->control(IdOrder), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_TRUE(bar->RapidModeDown());

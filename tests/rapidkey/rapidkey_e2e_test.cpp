@@ -27,14 +27,6 @@ using q17::test::OnScreen;
 using q17::test::StandinEmulator;
 using q17::test::WaitUntil;
 
-constexpr std::uint32_t kDown = 0x00000001;
-constexpr std::uint32_t kRepeat = 0x40000001;
-constexpr std::uint32_t kUp = 0xC0000001;
-
-std::uint32_t Bits(WORD vk, bool extended = false) {
-    return (MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) << 16) | (extended ? kExtendedBit : 0u);
-}
-
 std::size_t CountOf(const std::vector<KeyMessage>& keys, std::uint32_t message,
                     std::uint32_t flags) {
     std::size_t count = 0;
@@ -65,7 +57,7 @@ TEST_F(RapidkeyE2eTest, ACapturedTwoKeySetHeldFor1000Ms) {
     // Four repeats, or five when the repeat and the end fall due together.
     std::size_t repeats = CountOf(keys, WM_KEYDOWN, kRepeat) / 2;
     ASSERT_TRUE(repeats == 4 || repeats == 5) << repeats;
-    std::uint32_t ctrl = Bits(VK_CONTROL, true), z = Bits('Z');
+    std::uint32_t ctrl = ScanBits(VK_CONTROL, true), z = ScanBits('Z');
     std::vector<KeyRow> expected = {{WM_KEYDOWN, VK_CONTROL, kDown | ctrl},
                                     {WM_KEYDOWN, 'Z', kDown | z}};
     for (std::size_t i = 0; i < repeats; ++i) {
@@ -106,10 +98,9 @@ TEST_F(RapidkeyE2eTest, RapidFireAt400PressesFor300MsEvery350MsUntilStopped) {
         return !keys.empty() && keys.back().message == WM_KEYUP &&
                IsWindowEnabled(rapidkey.Control(IdRapidMode));
     }));
-    WaitUntil([] { return false; }, 450); // no further press may come
-    keys = host.Keys();
+    keys = host.KeysWhenQuiet(); // no further press may come
     std::size_t presses = CountOf(keys, WM_KEYDOWN, kDown);
-    std::uint32_t a = Bits('A');
+    std::uint32_t a = ScanBits('A');
     std::vector<KeyRow> expected;
     for (std::size_t i = 0; i < presses; ++i) {
         expected.push_back({WM_KEYDOWN, 'A', kDown | a});
@@ -134,8 +125,9 @@ TEST_F(RapidkeyE2eTest, QuittingDuringAHoldReleasesTheKeys) {
     std::vector<KeyMessage> keys = host.Keys();
     ASSERT_GE(keys.size(), 4u);
     std::vector<KeyMessage> last(keys.end() - 2, keys.end());
-    q17::test::ExpectKeySequence(
-        {{WM_KEYUP, 'A', kUp | Bits('A')}, {WM_KEYUP, VK_RIGHT, kUp | Bits(VK_RIGHT, true)}}, last);
+    q17::test::ExpectKeySequence({{WM_KEYUP, 'A', kUp | ScanBits('A')},
+                                  {WM_KEYUP, VK_RIGHT, kUp | ScanBits(VK_RIGHT, true)}},
+                                 last);
     EXPECT_EQ(CountOf(keys, WM_KEYUP, kUp), 2u);
 }
 
@@ -165,7 +157,7 @@ TEST_F(RapidkeyE2eTest, ASetChangedDuringTheLastPressStillReleasesTheKeyThatWent
     rapidkey.Command(IdQuit);
     ASSERT_TRUE(rapidkey.process().WaitForExit().has_value());
     std::vector<KeyMessage> keys = host.Keys();
-    std::uint32_t a = Bits('A');
+    std::uint32_t a = ScanBits('A');
     std::vector<KeyRow> expected = {{WM_KEYDOWN, 'A', kDown | a}};
     for (std::size_t i = 0; i + 2 < keys.size(); ++i) {
         expected.push_back({WM_KEYDOWN, 'A', kRepeat | a}); // sent before the stop

@@ -89,6 +89,10 @@ std::string EditorBytes(FileEncoding encoding, const std::wstring& text) {
     return bytes + converted;
 }
 
+std::uint32_t ScanBits(WORD vk, bool extended) {
+    return (MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) << 16) | (extended ? kExtendedBit : 0u);
+}
+
 void SendKey(WORD virtualKey, bool up, bool extended) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
@@ -120,7 +124,9 @@ void BarTest::SetUp() {
     program = std::unique_ptr<Program>(new Program{{}, 0, names, scans, ItemFile(*file), iniPath});
     bar = std::make_unique<MainForm>(*program);
     ASSERT_TRUE(bar->Create());
-    q17::test::WaitUntil([] { return false; }, 50);
+    // The host's thread has handled the activation the docking asked for.
+    q17::test::SyncWith(host->hwnd());
+    q17::test::DrainMessages();
 }
 
 void BarTest::TearDown() {
@@ -148,7 +154,7 @@ void BarTest::OpenCaptureDialog() {
     SetForegroundWindow(dialog->hwnd());
     dialog->ShowList();
     ASSERT_NE(dialog->list(), nullptr);
-    q17::test::WaitUntil([] { return false; }, 20);
+    q17::test::DrainMessages();
 }
 
 void BarTest::CloseCaptureDialog() {

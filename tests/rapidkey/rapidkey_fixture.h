@@ -59,6 +59,14 @@ inline constexpr EditorEncoding kEditorEncodings[] = {{FileEncoding::Cp932, "Cp9
                                                       {FileEncoding::Utf8, "Utf8Bom"},
                                                       {FileEncoding::Utf16Le, "Utf16LeBom"}};
 
+// The lParam flags of a first key-down, a repeat and a release, and the
+// scan-code bits (with the extended flag) of a key as the platform maps it:
+// what the stand-in logs for the keys Rapidkey posts.
+inline constexpr std::uint32_t kDown = 0x00000001;
+inline constexpr std::uint32_t kRepeat = 0x40000001;
+inline constexpr std::uint32_t kUp = 0xC0000001;
+std::uint32_t ScanBits(WORD vk, bool extended = false);
+
 // Sends one key press (down and up) with the platform's scan code.
 void PressKey(WORD virtualKey, bool extended = false);
 void SendKey(WORD virtualKey, bool up, bool extended = false);

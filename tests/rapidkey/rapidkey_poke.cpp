@@ -1,6 +1,7 @@
 // Drives a running Rapidkey.exe for the demo, one command per run:
 //   open-capture            opens the capture dialog and waits until it is in front
-//   press VK...             presses keys (hex virtual-key codes; "+" after one: extended)
+//   press VK...             presses keys not yet in the set (hex virtual-key codes; "+"
+//                           after one: extended) and waits until the dialog counts them
 //   order on|off            ticks the capture dialog's order box
 //   store NAME              stores the current set in the list window as NAME
 //   ok                      confirms the capture dialog
@@ -8,6 +9,7 @@
 //   rapid on|off            switches rapid mode
 //   click send|speed|screen|quit
 //   wait-idle               waits until the send button is enabled again
+#include "core/rapidkey/bar_rules.h"
 #include "rapidkey/key_capture_form.h"
 #include "rapidkey/key_set_list_form.h"
 #include "rapidkey/main_form.h"
@@ -46,13 +48,16 @@ bool OpenCapture() {
 }
 
 bool Press(int argc, wchar_t** argv) {
+    HWND count = GetDlgItem(Dialog(), IdKeyCount);
+    std::wstring expected =
+        std::to_wstring(DecimalValue(q17::win::WindowText(count)) + argc - 2) + L"個";
     for (int i = 2; i < argc; ++i) {
         std::wstring key = argv[i];
         bool extended = !key.empty() && key.back() == L'+';
         test::PressKey(static_cast<WORD>(std::wcstoul(key.c_str(), nullptr, 16)), extended);
     }
-    WaitUntil([] { return false; }, 200);
-    return true;
+    // The dialog has taken the keys in once its count shows them.
+    return WaitUntil([&] { return q17::win::WindowText(count) == expected; });
 }
 
 bool Click(const std::wstring& what) {

@@ -103,6 +103,8 @@ class RapidkeyProgram {
     }
     HWND bar() const { return bar_; }
     HWND Control(int id) const { return GetDlgItem(bar_, id); }
+    // The edit field inside the time box.
+    HWND TimeEdit() const { return FindWindowExW(Control(IdTime), nullptr, L"Edit", nullptr); }
     void Command(int id) const {
         PostMessageW(bar_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                      reinterpret_cast<LPARAM>(Control(id)));

@@ -46,7 +46,12 @@ KeyCaptureForm::KeyCaptureForm(Program& program, BarChoices& bar)
     : program_(program), bar_(bar), font_(L"MS UI Gothic", -12, SHIFTJIS_CHARSET),
       buttonFont_(L"MS UI Gothic", 12, SHIFTJIS_CHARSET) {}
 
+// Destroyed here, while OnDestroy can still run: it closes the list window,
+// which writes the settings file.
 KeyCaptureForm::~KeyCaptureForm() {
+    if (IsWindow(hwnd())) {
+        DestroyWindow(hwnd());
+    }
     RemoveHook();
 }
 

@@ -43,7 +43,12 @@ const win::ControlSpec kControls[] = {
 KeySetListForm::KeySetListForm(Program& program, CurrentSet& current)
     : program_(program), current_(current), font_(L"MS UI Gothic", -12, SHIFTJIS_CHARSET) {}
 
-KeySetListForm::~KeySetListForm() = default;
+// Destroyed here, while OnDestroy can still write the settings file.
+KeySetListForm::~KeySetListForm() {
+    if (IsWindow(hwnd())) {
+        DestroyWindow(hwnd());
+    }
+}
 
 bool KeySetListForm::Create(HWND owner) {
     RegisterClassOnce(kClass, GetSysColorBrush(COLOR_BTNFACE));

@@ -67,7 +67,12 @@ MainForm::MainForm(Program& program)
     : program_(program), font_(L"MS UIゴシック", -12, SHIFTJIS_CHARSET),
       windowBrush_(GetSysColorBrush(COLOR_WINDOW)), faceBrush_(GetSysColorBrush(COLOR_BTNFACE)) {}
 
+// Destroyed here, while OnDestroy can still release the keys and put the
+// display back.
 MainForm::~MainForm() {
+    if (IsWindow(hwnd())) {
+        DestroyWindow(hwnd());
+    }
     if (watching == this) {
         watching = nullptr;
     }

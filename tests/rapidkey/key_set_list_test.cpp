@@ -307,6 +307,16 @@ TEST_F(ListTest, DeletingTheOnlyLineLeavesAnEmptyList) {
     EXPECT_EQ(FileBytes(iniPath), "[Options]\r\nWait=40\r\n\r\n");
 }
 
+// The dialog object going away with its window still up (the window is
+// destroyed by the object) still writes the changed list.
+TEST_F(ListTest, ADialogObjectDestroyedWithItsWindowWritesAChangedList) {
+    OpenWithFile(kThreeSets);
+    Select(0);
+    Click(IdDeleteItem);
+    dialog.reset();
+    EXPECT_EQ(FileItems().size(), 2u);
+}
+
 TEST_F(ListTest, ACloseRequestHidesTheWindowAndKeepsTheOldFile) {
     OpenWithFile(kThreeSets);
     Select(0);

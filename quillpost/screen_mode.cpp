@@ -44,8 +44,14 @@ void TyperBar::EnterFullScreen() {
     // but not activated: the keyboard stays in the bar.
     win::PlaceNoWait(targetHandle_, HWND_TOP, kFullScreenTargetCorner.x, kFullScreenTargetCorner.y,
                      0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-    Point bar = FullScreenBarCorner({rect.left, rect.top, rect.right, rect.bottom});
-    SetWindowPos(hwnd(), nullptr, bar.x, bar.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT bar{};
+    GetWindowRect(hwnd(), &bar);
+    SIZE screen = win::CurrentDisplaySize();
+    Rect place =
+        FullScreenBarRect({rect.left, rect.top, rect.right, rect.bottom}, bar.right - bar.left,
+                          bar.bottom - bar.top, {0, 0, screen.cx, screen.cy});
+    SetWindowPos(hwnd(), nullptr, place.left, place.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     CreateBlackBackdrop();
 }
 

@@ -11,8 +11,9 @@ Rect DockedBarRect(const Rect& target, int barWidth, int barHeight, const Rect& 
                                 workArea);
 }
 
-Point FullScreenBarCorner(const Rect& target) {
-    return {0, target.height() + kFullScreenTargetCorner.y};
+Rect FullScreenBarRect(const Rect& target, int barWidth, int barHeight, const Rect& screen) {
+    int top = target.height() + kFullScreenTargetCorner.y;
+    return geometry::KeepInside({0, top, barWidth, top + barHeight}, screen);
 }
 
 } // namespace q17::quillpost

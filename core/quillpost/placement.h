@@ -22,8 +22,10 @@ struct Point {
 Rect DockedBarRect(const Rect& target, int barWidth, int barHeight, const Rect& workArea);
 
 // In full-screen mode the target's window corner goes to (-3, -21), which
-// puts its client area at the screen's corner; the bar sits under it.
+// puts its client area at the screen's corner; the bar sits under it, at
+// the screen's left edge, moved onto the screen when that place falls off
+// it (under a target taller than the screen).
 inline constexpr Point kFullScreenTargetCorner{-3, -21};
-Point FullScreenBarCorner(const Rect& target);
+Rect FullScreenBarRect(const Rect& target, int barWidth, int barHeight, const Rect& screen);
 
 } // namespace q17::quillpost

@@ -46,8 +46,16 @@ TEST(DockedBarRect, StaysOnTheWorkAreaOverTheBottomEdgeOfAMaximizedOrTallTarget)
     }
 }
 
-TEST(FullScreenBarCorner, SitsUnderTheTargetMovedToItsFullScreenCorner) {
-    EXPECT_EQ(FullScreenBarCorner({100, 80, 746, 520}), (Point{0, 419}));
+TEST(FullScreenBarRect, SitsUnderTheTargetMovedToItsCornerAndStaysOnTheScreen) {
+    constexpr Rect kSmall{0, 0, 640, 480};
+    EXPECT_EQ(FullScreenBarRect({100, 80, 746, 520}, kWidth, kHeight, kSmall),
+              (Rect{0, 419, kWidth, 419 + kHeight}));
+    // A maximized target is taller than the screen: the bar stays on it.
+    EXPECT_EQ(FullScreenBarRect({-4, -4, 1028, 772}, kWidth, kHeight, kSmall),
+              (Rect{0, 480 - kHeight, kWidth, 480}));
+    // A display that refused 640 x 480 keeps its size.
+    EXPECT_EQ(FullScreenBarRect({100, 80, 746, 520}, kWidth, kHeight, kScreen),
+              (Rect{0, 419, kWidth, 419 + kHeight}));
 }
 
 } // namespace

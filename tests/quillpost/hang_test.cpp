@@ -89,6 +89,15 @@ TEST(QuillpostHang, NoCommandHoldsTheBarAndAllWorksAgainOnceTheEmulatorAnswers) 
          },
          {},
          true},
+        {"全画面 and ウィンドウ",
+         {},
+         [](QuillpostBar& q) {
+             q.PostClick(kScreenButtonId);
+             q.PostClick(kScreenButtonId);
+             PostAfter(q);
+         },
+         {},
+         false},
         {"送り先",
          {},
          [](QuillpostBar& q) {

@@ -49,17 +49,34 @@ TEST(QuillpostScreen, EntersAndLeavesFullScreenAroundTheTarget) {
     EXPECT_TRUE(IsWindowEnabled(quillpost.Control(kTargetBoxId)));
 }
 
-TEST(QuillpostScreen, QuittingInFullScreenPutsDisplayAndTargetBack) {
-    StandinEmulator q17(L"Q17");
-    ASSERT_TRUE(q17.ready());
+// A Q17 stand-in and Quillpost in full-screen mode.
+struct FullScreen {
+    explicit FullScreen(const std::vector<std::wstring>& options = {}) : q17(L"Q17", options) {
+        if (q17.ready() && quillpost.ready()) {
+            quillpost.Click(kScreenButtonId);
+            entered = q17.WaitForEvent("MOVE", MovedTo(-3, -21)).has_value() &&
+                      GetSystemMetrics(SM_CXSCREEN) == 640;
+        }
+    }
+    StandinEmulator q17;
     QuillpostDriver quillpost;
-    ASSERT_TRUE(quillpost.ready());
-    quillpost.Click(kScreenButtonId);
-    ASSERT_TRUE(q17.WaitForEvent("MOVE", MovedTo(-3, -21)).has_value());
-    ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
-    quillpost.Click(kQuitButtonId);
-    EXPECT_EQ(quillpost.process().WaitForExit(), std::optional<DWORD>(0));
-    EXPECT_TRUE(q17.WaitForEvent("MOVE", MovedTo(100, 80)).has_value());
+    bool entered = false;
+};
+
+TEST(QuillpostScreen, TheBarStaysOnTheScreenUnderAMaximizedTarget) {
+    FullScreen full({L"--maximized"});
+    ASSERT_TRUE(full.entered);
+    RECT bar = full.quillpost.BarRect();
+    EXPECT_EQ(bar.left, 0);
+    EXPECT_EQ(bar.bottom, 480);
+}
+
+TEST(QuillpostScreen, QuittingInFullScreenPutsDisplayAndTargetBack) {
+    FullScreen full;
+    ASSERT_TRUE(full.entered);
+    full.quillpost.Click(kQuitButtonId);
+    EXPECT_EQ(full.quillpost.process().WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_TRUE(full.q17.WaitForEvent("MOVE", MovedTo(100, 80)).has_value());
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
 }
 

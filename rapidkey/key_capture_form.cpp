@@ -31,10 +31,11 @@ const win::ControlSpec kControls[] = {
 // The check box's size for its text: box, gap and text.
 SIZE CheckBoxSize(HWND box, HFONT font) {
     HDC dc = GetDC(box);
-    HGDIOBJ old = SelectObject(dc, font);
     SIZE text{};
-    GetTextExtentPoint32W(dc, kOrderText, lstrlenW(kOrderText), &text);
-    SelectObject(dc, old);
+    {
+        win::SelectedObject selected(dc, font);
+        GetTextExtentPoint32W(dc, kOrderText, lstrlenW(kOrderText), &text);
+    }
     ReleaseDC(box, dc);
     int check = GetSystemMetrics(SM_CXMENUCHECK);
     return SIZE{check + 4 + text.cx + 2, std::max<LONG>(text.cy, check) + 2};
@@ -199,20 +200,18 @@ void KeyCaptureForm::ShowCount() {
 }
 
 void KeyCaptureForm::InstallHook() {
-    if (hook_ == nullptr) {
-        hook_ = SetWindowsHookExW(WH_KEYBOARD, KeyboardHook, nullptr, GetCurrentThreadId());
-        if (hook_ != nullptr) {
+    if (!hook_) {
+        hook_.reset(SetWindowsHookExW(WH_KEYBOARD, KeyboardHook, nullptr, GetCurrentThreadId()));
+        if (hook_) {
             capturing = this;
         }
     }
 }
 
 void KeyCaptureForm::RemoveHook() {
-    if (hook_ != nullptr && UnhookWindowsHookEx(hook_)) {
-        hook_ = nullptr;
-        if (capturing == this) {
-            capturing = nullptr;
-        }
+    hook_.reset();
+    if (capturing == this) {
+        capturing = nullptr;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "rapidkey/key_set_list_form.h"
 #include "rapidkey/program.h"
 #include "win/font.h"
+#include "win/owned.h"
 #include "win/window.h"
 
 #include <memory>
@@ -77,7 +78,7 @@ class KeyCaptureForm : public win::Window, public CurrentSet {
     BarChoices& bar_;
     win::Font font_;
     win::Font buttonFont_;
-    HHOOK hook_ = nullptr;
+    win::OwnedHook hook_;
     bool closed_ = false;
     std::unique_ptr<KeySetListForm> list_;
 };

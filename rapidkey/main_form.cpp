@@ -76,9 +76,6 @@ MainForm::~MainForm() {
     if (watching == this) {
         watching = nullptr;
     }
-    if (postedHook_ != nullptr) {
-        UnhookWindowsHookEx(postedHook_);
-    }
 }
 
 bool MainForm::Create() {
@@ -107,7 +104,8 @@ bool MainForm::Create() {
     engine_ = std::make_unique<FiringEngine>(program_.keys, *engineHost_);
     program_.keys.KeyWait = 0;
     watching = this;
-    postedHook_ = SetWindowsHookExW(WH_GETMESSAGE, WheelWatchPosted, nullptr, GetCurrentThreadId());
+    postedHook_.reset(
+        SetWindowsHookExW(WH_GETMESSAGE, WheelWatchPosted, nullptr, GetCurrentThreadId()));
     AlignToHost();
     ShowWindow(hwnd(), SW_SHOW);
     UpdateWindow(hwnd());

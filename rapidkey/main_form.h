@@ -10,6 +10,7 @@
 #include "rapidkey/program.h"
 #include "win/focus_memory.h"
 #include "win/font.h"
+#include "win/owned.h"
 #include "win/window.h"
 
 #include <windows.h>
@@ -61,7 +62,8 @@ class MainForm : public win::Window, public BarChoices {
     void AlignToHost();
     void RapidModeSwitch();
 
-    // The parts the other windows read and set.
+    // The rapid-mode button and the time box (the other windows reach them
+    // as BarChoices).
     bool RapidModeDown() const;
     void SetRapidModeDown(bool down);
     std::wstring TimeText() const;
@@ -130,7 +132,7 @@ class MainForm : public win::Window, public BarChoices {
     HBRUSH faceBrush_;
     std::unique_ptr<Win32EngineHost> engineHost_;
     std::unique_ptr<FiringEngine> engine_;
-    HHOOK postedHook_ = nullptr;
+    win::OwnedHook postedHook_;
 };
 
 } // namespace q17::rapidkey

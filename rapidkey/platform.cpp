@@ -2,6 +2,7 @@
 #include "rapidkey/platform.h"
 
 #include "win/error_text.h"
+#include "win/owned.h"
 #include "win/text.h"
 
 #include <windows.h>
@@ -26,23 +27,6 @@ std::wstring ExtendedPath(const std::wstring& path) {
 std::string ErrorText(DWORD error) {
     return win::ToCp932Marked(win::ErrorText(error));
 }
-
-class FileHandle {
-  public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() {
-        if (valid()) {
-            CloseHandle(handle_);
-        }
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-
-  private:
-    HANDLE handle_;
-};
 
 // Writes all bytes; false with GetLastError set on the first failure.
 bool WriteAll(HANDLE file, std::string_view bytes) {
@@ -105,11 +89,11 @@ std::uint8_t PlatformScanCodes::ScanCode(std::uint8_t virtualKey) const {
 }
 
 FileText Win32ItemFile::ReadAll() {
-    FileHandle file(CreateFileW(ExtendedPath(path_).c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    win::OwnedFile file(CreateFileW(ExtendedPath(path_).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     encoding_ = FileEncoding::Cp932;
-    if (!file.valid()) {
+    if (!file) {
         DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
             return {};
@@ -161,9 +145,9 @@ std::string Win32ItemFile::KeepBackup() {
 std::string Win32ItemFile::WriteReplacement(const std::wstring& temporary, std::string_view bytes) {
     DWORD error = ERROR_SUCCESS;
     {
-        FileHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file.valid()) {
+        win::OwnedFile file(CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) {
             return ErrorText(GetLastError());
         }
         if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) {

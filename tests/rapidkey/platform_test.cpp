@@ -21,14 +21,15 @@ const std::wstring kTwoSets = L"[Options]\r\nWait=25\r\n\r\n"
                               L"Order=1\r\n\r\n";
 
 struct Win32ItemFileTest : ::testing::Test {
-    fs::path folder = fs::current_path() / ("item-file-" + std::to_string(GetCurrentProcessId()));
+    // Named for the test too: process ids come round again at once.
+    fs::path folder =
+        fs::current_path() /
+        ("item-file-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(GetCurrentProcessId()));
     std::wstring path = (folder / L"Rapidkey.ini").wstring();
     void SetUp() override { fs::create_directories(folder); }
-    void TearDown() override {
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        std::error_code ignored;
-        fs::remove_all(fs::path(L"\\\\?\\" + folder.wstring()), ignored);
-    }
+    void TearDown() override { RemoveTree(folder.wstring()); }
     std::vector<std::wstring> Names() const {
         std::vector<std::wstring> names;
         for (const auto& entry : fs::directory_iterator(folder)) {

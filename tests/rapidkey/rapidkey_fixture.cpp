@@ -76,6 +76,29 @@ void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
     out << bytes;
 }
 
+void RemoveTree(const std::wstring& folder) {
+    const std::wstring path = folder.starts_with(L"\\\\") ? folder : L"\\\\?\\" + folder;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") {
+                continue;
+            }
+            const std::wstring child = path + L"\\" + name;
+            SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+                RemoveTree(child);
+            } else {
+                DeleteFileW(child.c_str());
+            }
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryW(path.c_str());
+}
+
 std::string EditorBytes(FileEncoding encoding, const std::wstring& text) {
     std::string bytes(ByteOrderMark(encoding));
     if (encoding == FileEncoding::Utf16Le) {
@@ -116,6 +139,7 @@ void BarTest::SetUp() {
     iniPath = std::wstring(folder) + L"\\rapidkey-" + std::to_wstring(GetCurrentProcessId()) +
               L"-" + std::to_wstring(++serial) + L".ini";
     DeleteFileW(iniPath.c_str());
+    DeleteFileW((iniPath + L".bak").c_str());
     logPath = q17::test::UniqueLogPath(L"rapidkey-host");
     options_.logPath = logPath;
     host = std::make_unique<standin::StandinThread>(options_);
@@ -134,6 +158,7 @@ void BarTest::TearDown() {
     bar.reset();
     host.reset();
     DeleteFileW(iniPath.c_str());
+    DeleteFileW((iniPath + L".bak").c_str());
     if (!HasFailure()) {
         DeleteFileW(logPath.c_str());
     }

@@ -43,6 +43,9 @@ bool StoreInList(HWND list, const wchar_t* name);
 std::string FileBytes(const std::wstring& path);
 void WriteFileBytes(const std::wstring& path, const std::string& bytes);
 
+// Removes a folder with everything in it, at paths of any length.
+void RemoveTree(const std::wstring& folder);
+
 // A text as an editor saves it in that encoding, byte-order mark included,
 // converted by the platform itself.
 std::string EditorBytes(FileEncoding encoding, const std::wstring& text);

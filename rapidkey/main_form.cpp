@@ -2,6 +2,7 @@
 #include "rapidkey/main_form.h"
 
 #include "core/rapidkey/bar_rules.h"
+#include "core/text/number.h"
 #include "rapidkey/key_capture_form.h"
 #include "win/controls.h"
 #include "win/display.h"
@@ -197,7 +198,7 @@ void MainForm::SetRapidMode(bool on) {
 }
 
 std::int32_t MainForm::TimeMs() const {
-    return DecimalValue(TimeText());
+    return text::DecimalValue(TimeText());
 }
 
 void MainForm::RapidModeSwitch() {
@@ -379,7 +380,7 @@ LRESULT MainForm::OnTimeColor(HDC dc) {
 }
 
 void MainForm::OnTimeFocus(bool focused) {
-    if (!focused && DecimalValue(TimeText()) < kMinTimeBoxValue) {
+    if (!focused && text::DecimalValue(TimeText()) < kMinTimeBoxValue) {
         SetTimeText(std::to_wstring(kMinTimeBoxValue));
     }
     timeFocused_ = focused;
@@ -418,7 +419,7 @@ void MainForm::btnSendKeysClick() {
     if (!FindHost() || !win::Answers(hostWnd_)) {
         return;
     }
-    std::int32_t ms = DecimalValue(TimeText());
+    std::int32_t ms = text::DecimalValue(TimeText());
     if (RapidModeDown()) {
         EnableControls(kAllButSend, false);
         SetCaption(IdSendKeys, kRapidStopCaption);

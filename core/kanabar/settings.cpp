@@ -1,6 +1,8 @@
 // Parsing of Kanabar's settings values.
 #include "core/kanabar/settings.h"
 
+#include "core/text/number.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -18,21 +20,8 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-int DigitValue(char ch) {
-    if (ch >= '0' && ch <= '9') {
-        return ch - '0';
-    }
-    if (ch >= 'a' && ch <= 'f') {
-        return ch - 'a' + 10;
-    }
-    if (ch >= 'A' && ch <= 'F') {
-        return ch - 'A' + 10;
-    }
-    return 99;
-}
-
 // The radix prefix, removed from text: 16 for 0x, 0X or $, else 10.
-int TakeRadix(std::string_view& text) {
+unsigned TakeRadix(std::string_view& text) {
     if (text.starts_with('$')) {
         text.remove_prefix(1);
         return 16;
@@ -48,29 +37,16 @@ int TakeRadix(std::string_view& text) {
 
 int ParseSettingInt(std::string_view value, int fallback) {
     std::string_view text = TrimBlanks(value);
-    bool negative = false;
-    if (text.starts_with('-') || text.starts_with('+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    const int radix = TakeRadix(text);
-    if (text.empty()) {
+    const bool negative = text::TakeSign(text);
+    const unsigned radix = TakeRadix(text);
+    const std::uint64_t limit = negative
+                                    ? -static_cast<std::int64_t>(std::numeric_limits<int>::min())
+                                    : std::numeric_limits<int>::max();
+    const text::Digits digits = text::LeadingDigits(text, radix, limit);
+    if (text.empty() || digits.length != text.size() || digits.overflow) {
         return fallback;
     }
-    const std::int64_t limit = negative
-                                   ? -static_cast<std::int64_t>(std::numeric_limits<int>::min())
-                                   : std::numeric_limits<int>::max();
-    std::int64_t magnitude = 0;
-    for (char ch : text) {
-        int digit = DigitValue(ch);
-        if (digit >= radix) {
-            return fallback;
-        }
-        magnitude = magnitude * radix + digit;
-        if (magnitude > limit) {
-            return fallback;
-        }
-    }
+    const auto magnitude = static_cast<std::int64_t>(digits.value);
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 

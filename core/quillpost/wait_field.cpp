@@ -2,28 +2,14 @@
 #include "core/quillpost/wait_field.h"
 
 #include "core/quillpost/typing_port.h"
+#include "core/text/number.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace q17::quillpost {
 
 std::int32_t WaitFromText(std::wstring_view text) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) {
-        negative = text[i] == L'-';
-        ++i;
-    }
-    constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
-        value = std::min(value * 10 + (text[i] - L'0'), kLimit);
-    }
-    if (negative) {
-        value = -value;
-    }
-    return static_cast<std::int32_t>(std::max<std::int64_t>(value, kMinWaitMs));
+    return std::max(text::DecimalValue(text), kMinWaitMs);
 }
 
 std::uint32_t FilterWaitEditParam(std::uint32_t message, std::uint32_t wParam) {

@@ -1,20 +1,13 @@
-// The bar's small rules that need no window: decimal values of texts, the
-// time lists, the time box's characters, opacity steps and docking.
+// The bar's small rules that need no window: the time lists, the time
+// box's characters, opacity steps and docking.
 #pragma once
 
 #include "core/geometry/rect.h"
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace q17::rapidkey {
-
-// An optional "+" or "-", then decimal digits up to the first other
-// character; no blanks skipped; empty or non-numeric text is 0. Values
-// beyond 32 bits are held at the nearest limit.
-std::int32_t DecimalValue(std::string_view text);
-std::int32_t DecimalValue(std::wstring_view text);
 
 using TimeChoices = std::array<const wchar_t*, 6>;
 constexpr TimeChoices kInitialTimeChoices = {L"100", L"200", L"500", L"1000", L"3000", L"5000"};

@@ -6,33 +6,6 @@
 namespace q17::rapidkey {
 namespace {
 
-TEST(DecimalValue, SignThenDigitsUpToTheFirstOtherCharacter) {
-    struct Case {
-        const char* text;
-        std::int32_t value;
-    } cases[] = {
-        {"", 0},
-        {"abc", 0},
-        {"400", 400},
-        {"+12", 12},
-        {"-50", -50},
-        {" 7", 0},
-        {"12ab", 12},
-        {"1 2", 1},
-        {"-", 0},
-        {"99999999999", 2147483647},
-        {"-99999999999", -2147483647 - 1},
-        {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(DecimalValue(std::string_view(c.text)), c.value) << c.text;
-        std::wstring wide(c.text, c.text + std::char_traits<char>::length(c.text));
-        EXPECT_EQ(DecimalValue(std::wstring_view(wide)), c.value) << c.text;
-    }
-    EXPECT_EQ(DecimalValue(std::wstring_view(L"\uFF11")), 0); // full-width digit
-}
-
 TEST(FilterTimeChar, LetsEditingKeysAndDigitsPass) {
     for (std::uint32_t c = 0; c < 0x3100; ++c) {
         bool passes = c == 8 || c == 9 || c == 13 || (c >= '0' && c <= '9');

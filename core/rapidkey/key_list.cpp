@@ -1,39 +1,20 @@
 // Encoding and decoding of the key-list text.
 #include "core/rapidkey/key_list.h"
 
+#include "core/text/number.h"
+
 #include <cstdio>
 
 namespace q17::rapidkey {
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 // The value of the leading hexadecimal digits, after an optional "$".
 unsigned TokenValue(std::string_view token) {
     if (!token.empty() && token.front() == '$') {
         token.remove_prefix(1);
     }
-    unsigned value = 0;
-    for (char c : token) {
-        int digit = HexDigit(c);
-        if (digit < 0) {
-            break;
-        }
-        value = value * 16 + static_cast<unsigned>(digit);
-    }
-    return value;
+    return static_cast<unsigned>(text::LeadingDigits(token, 16, UINT32_MAX).value);
 }
 
 } // namespace

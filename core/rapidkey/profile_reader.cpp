@@ -1,6 +1,8 @@
 // Parsing of private-profile text and lookups in it.
 #include "core/rapidkey/profile_reader.h"
 
+#include "core/text/number.h"
+
 namespace q17::rapidkey {
 
 namespace {
@@ -36,19 +38,6 @@ std::string_view Unquote(std::string_view value) {
     return value;
 }
 
-int DigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'z') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'Z') {
-        return c - 'A' + 10;
-    }
-    return 99;
-}
-
 } // namespace
 
 std::string FoldCase(std::string_view name) {
@@ -81,11 +70,7 @@ std::string_view CutBytes(std::string_view value, std::size_t maxBytes) {
 
 std::int32_t ProfileInteger(std::string_view text) {
     text = Trim(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+    bool negative = text::TakeSign(text);
     unsigned base = 10;
     if (text.size() >= 2 && text[0] == '0') {
         switch (text[1]) {
@@ -108,14 +93,8 @@ std::int32_t ProfileInteger(std::string_view text) {
             text.remove_prefix(2);
         }
     }
-    std::uint32_t value = 0;
-    for (char c : text) {
-        auto digit = static_cast<unsigned>(DigitValue(c));
-        if (digit >= base) {
-            break;
-        }
-        value = value * base + digit;
-    }
+    // Digits beyond 32 bits wrap around, as the platform's reader does.
+    auto value = static_cast<std::uint32_t>(text::LeadingDigits(text, base, UINT32_MAX).value);
     return static_cast<std::int32_t>(negative ? 0u - value : value);
 }
 

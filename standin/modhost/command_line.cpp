@@ -1,6 +1,8 @@
 // Parses the module host's command line.
 #include "standin/modhost/command_line.h"
 
+#include "core/text/number.h"
+
 #include <cwchar>
 #include <optional>
 
@@ -16,17 +18,11 @@ std::optional<uint64_t> Number(const std::wstring& text, uint64_t low, uint64_t 
     if (text.empty() || text.size() > 10) {
         return std::nullopt;
     }
-    uint64_t value = 0;
-    for (wchar_t c : text) {
-        if (c < L'0' || c > L'9') {
-            return std::nullopt;
-        }
-        value = value * 10 + static_cast<uint64_t>(c - L'0');
-    }
-    if (value < low || value > high) {
+    text::Digits digits = text::LeadingDigits(text, 10, high);
+    if (digits.length != text.size() || digits.overflow || digits.value < low) {
         return std::nullopt;
     }
-    return value;
+    return digits.value;
 }
 
 bool TakeCheckWords(const std::wstring& text, DeviceHostOptions& device) {

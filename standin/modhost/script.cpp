@@ -1,7 +1,10 @@
 // Parses the module host's script of timed port operations.
 #include "standin/modhost/script.h"
 
+#include "core/text/number.h"
+
 #include <optional>
+#include <string>
 
 namespace q17::modhost {
 namespace {
@@ -26,18 +29,6 @@ std::vector<std::string_view> Words(std::string_view line) {
     }
 }
 
-int DigitValue(char c, unsigned base) {
-    int digit = -1;
-    if (c >= '0' && c <= '9') {
-        digit = c - '0';
-    } else if (c >= 'a' && c <= 'f') {
-        digit = c - 'a' + 10;
-    } else if (c >= 'A' && c <= 'F') {
-        digit = c - 'A' + 10;
-    }
-    return digit >= 0 && static_cast<unsigned>(digit) < base ? digit : -1;
-}
-
 // A decimal or "0x" hex number no greater than limit.
 std::optional<uint64_t> ParseNumber(std::string_view word, uint64_t limit) {
     unsigned base = 10;
@@ -45,21 +36,11 @@ std::optional<uint64_t> ParseNumber(std::string_view word, uint64_t limit) {
         base = 16;
         word.remove_prefix(2);
     }
-    if (word.empty()) {
+    text::Digits digits = text::LeadingDigits(word, base, limit);
+    if (word.empty() || digits.length != word.size() || digits.overflow) {
         return std::nullopt;
     }
-    uint64_t value = 0;
-    for (char c : word) {
-        int digit = DigitValue(c, base);
-        if (digit < 0) {
-            return std::nullopt;
-        }
-        value = value * base + static_cast<unsigned>(digit);
-        if (value > limit) {
-            return std::nullopt;
-        }
-    }
-    return value;
+    return digits.value;
 }
 
 // Milliseconds with up to three decimals, as microseconds.
@@ -75,18 +56,15 @@ std::optional<uint64_t> ParseTime(std::string_view word) {
         return std::nullopt;
     }
     std::optional<uint64_t> ms = ParseNumber(whole, kLongestTime / 1000);
-    uint64_t micros = 0;
-    for (size_t i = 0; i < 3; ++i) {
-        int digit = i < fraction.size() ? DigitValue(fraction[i], 10) : 0;
-        if (digit < 0) {
-            return std::nullopt;
-        }
-        micros = micros * 10 + static_cast<unsigned>(digit);
-    }
-    if (!ms || *ms * 1000 + micros > kLongestTime) {
+    std::string decimals = std::string(fraction) + std::string(3 - fraction.size(), '0');
+    text::Digits micros = text::LeadingDigits(decimals, 10, 999);
+    if (micros.length != decimals.size()) {
         return std::nullopt;
     }
-    return *ms * 1000 + micros;
+    if (!ms || *ms * 1000 + micros.value > kLongestTime) {
+        return std::nullopt;
+    }
+    return *ms * 1000 + micros.value;
 }
 
 // One non-empty line as an operation, or the reason it is not one.

@@ -9,7 +9,7 @@
 //   rapid on|off            switches rapid mode
 //   click send|speed|screen|quit
 //   wait-idle               waits until the send button is enabled again
-#include "core/rapidkey/bar_rules.h"
+#include "core/text/number.h"
 #include "rapidkey/key_capture_form.h"
 #include "rapidkey/key_set_list_form.h"
 #include "rapidkey/main_form.h"
@@ -50,7 +50,7 @@ bool OpenCapture() {
 bool Press(int argc, wchar_t** argv) {
     HWND count = GetDlgItem(Dialog(), IdKeyCount);
     std::wstring expected =
-        std::to_wstring(DecimalValue(q17::win::WindowText(count)) + argc - 2) + L"個";
+        std::to_wstring(q17::text::DecimalValue(q17::win::WindowText(count)) + argc - 2) + L"個";
     for (int i = 2; i < argc; ++i) {
         std::wstring key = argv[i];
         bool extended = !key.empty() && key.back() == L'+';

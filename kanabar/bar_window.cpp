@@ -3,6 +3,7 @@
 #include "kanabar/bar_window.h"
 
 #include "kanabar/form_main.h"
+#include "win/check_box.h"
 #include "win/clock.h"
 #include "win/scoped.h"
 #include "win/text.h"
@@ -65,7 +66,7 @@ bool TfrmMain::Create() {
     win::CreateControls(hwnd(), kControls, font_.handle());
     pnlTitlebar_.Create(hwnd());
     popupMenu_.reset(CreatePopup());
-    SendMessageW(Control(IDC_CBDISPMENU), BM_SETCHECK, BST_CHECKED, 0);
+    win::CheckBox(Control(IDC_CBDISPMENU)).SetChecked(true);
     // No length limit on either box, for long pasted texts.
     SendMessageW(Control(IDC_EDT2B), EM_SETLIMITTEXT, 0, 0);
     SendMessageW(Control(IDC_EDTKANA), EM_SETLIMITTEXT, 0, 0);
@@ -296,11 +297,11 @@ void TfrmMain::EnableMenuItem(MenuItem item, bool enabled) {
 }
 
 bool TfrmMain::MenuBoxTicked() {
-    return SendMessageW(Control(IDC_CBDISPMENU), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return win::CheckBox(Control(IDC_CBDISPMENU)).Checked();
 }
 
 void TfrmMain::TickMenuBox() {
-    SendMessageW(Control(IDC_CBDISPMENU), BM_SETCHECK, BST_CHECKED, 0);
+    win::CheckBox(Control(IDC_CBDISPMENU)).SetChecked(true);
 }
 
 void TfrmMain::ShowBar(bool visible) {

@@ -12,24 +12,10 @@
 #include "quillpost/half_kana.h"
 #include "quillpost/win32_typing_port.h"
 #include "win/foreign_window.h"
+#include "win/list_box.h"
 #include "win/scoped.h"
 
 namespace q17::quillpost {
-
-namespace {
-
-std::wstring ListEntry(HWND combo, int index) {
-    LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, index, 0);
-    if (length < 0) {
-        return {};
-    }
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    LRESULT n = SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-    return text;
-}
-
-} // namespace
 
 void TyperBar::HookTextEdit() {
     if (textEdit_ != nullptr) {
@@ -69,7 +55,7 @@ std::wstring TyperBar::TextBoxText() const {
 }
 
 void TyperBar::ClearTextBox() {
-    SendMessageW(textBox_, CB_SETCURSEL, 0, 0);
+    win::ComboBox(textBox_).Select(0);
 }
 
 // A target whose thread does not answer is treated as missing: attaching to
@@ -91,17 +77,17 @@ void TyperBar::TypeText() {
 }
 
 void TyperBar::RememberText(const std::wstring& text) {
-    LRESULT count = SendMessageW(textBox_, CB_GETCOUNT, 0, 0);
+    win::ComboBox box(textBox_);
     std::vector<std::wstring> entries;
-    for (int i = 0; i < count; ++i) {
-        entries.push_back(ListEntry(textBox_, i));
+    for (int i = 0, count = box.Count(); i < count; ++i) {
+        entries.push_back(box.Text(i));
     }
     RememberPlan plan = PlanRemember(entries, text);
     if (plan.dropOldest) {
-        SendMessageW(textBox_, CB_DELETESTRING, kMaxListEntries - 1, 0);
+        box.Delete(static_cast<int>(kMaxListEntries) - 1);
     }
     if (plan.insert) {
-        SendMessageW(textBox_, CB_INSERTSTRING, 1, reinterpret_cast<LPARAM>(text.c_str()));
+        box.Insert(1, text.c_str());
     }
 }
 

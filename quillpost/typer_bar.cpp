@@ -7,6 +7,7 @@
 #include "quillpost/control_ids.h"
 #include "win/controls.h"
 #include "win/foreign_window.h"
+#include "win/list_box.h"
 #include "win/scoped.h"
 
 namespace q17::quillpost {
@@ -39,10 +40,11 @@ constexpr std::array<win::ControlSpec, 8> kControls{{
 }};
 
 void AddEntries(HWND combo, std::initializer_list<const wchar_t*> entries, int selected) {
+    win::ComboBox box(combo);
     for (const wchar_t* entry : entries) {
-        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+        box.Add(entry);
     }
-    SendMessageW(combo, CB_SETCURSEL, selected, 0);
+    box.Select(selected);
 }
 
 RECT WindowRect(HWND window) {
@@ -114,7 +116,7 @@ void TyperBar::InitTyper() {
     for (std::size_t i = 0; i < kTargets.size(); ++i) {
         FindTarget(i);
         if (targetHandle_ != nullptr) {
-            SendMessageW(targetBox_, CB_SETCURSEL, i, 0);
+            win::ComboBox(targetBox_).Select(static_cast<int>(i));
             targetIndex_ = i;
             break;
         }
@@ -181,7 +183,7 @@ void TyperBar::DockOnDoubleClick() {
 }
 
 void TyperBar::TargetChanged() {
-    LRESULT selected = SendMessageW(targetBox_, CB_GETCURSEL, 0, 0);
+    int selected = win::ComboBox(targetBox_).Selected();
     if (selected < 0 || static_cast<std::size_t>(selected) >= kTargets.size()) {
         return;
     }

@@ -2,7 +2,9 @@
 #include "rapidkey/key_capture_form.h"
 
 #include "core/rapidkey/key_capture.h"
+#include "win/check_box.h"
 #include "win/controls.h"
+#include "win/list_box.h"
 #include "win/text.h"
 
 namespace q17::rapidkey {
@@ -178,20 +180,20 @@ void KeyCaptureForm::RefreshKeyNames() {
 }
 
 void KeyCaptureForm::ClearKeyNames() {
-    SendMessageW(control(IdKeyNames), LB_RESETCONTENT, 0, 0);
+    win::ListBox(control(IdKeyNames)).Clear();
 }
 
 bool KeyCaptureForm::OrderChecked() const {
-    return SendMessageW(control(IdOrder), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return win::CheckBox(control(IdOrder)).Checked();
 }
 
 void KeyCaptureForm::SetOrderChecked(bool checked) {
-    SendMessageW(control(IdOrder), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    win::CheckBox(control(IdOrder)).SetChecked(checked);
 }
 
 void KeyCaptureForm::AddKeyLine(std::uint32_t keyBits) {
     std::wstring line = win::FromCp932(KeyLine(program_.keyNames, keyBits));
-    SendMessageW(control(IdKeyNames), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    win::ListBox(control(IdKeyNames)).Add(line.c_str());
 }
 
 void KeyCaptureForm::ShowCount() {

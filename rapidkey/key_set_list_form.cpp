@@ -64,15 +64,14 @@ bool KeySetListForm::Create(HWND owner) {
     sets_.Reset(std::move(items));
     // Filled before it is subclassed: every message to a subclassed control
     // looks its subclass up (under Wine a window property, from the server).
-    HWND list = control(IdItems);
-    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(list, LB_INITSTORAGE, sets_.size(), sets_.size() * 32);
+    win::ListBox list = Lines();
+    SendMessageW(list.handle(), WM_SETREDRAW, FALSE, 0);
+    list.Reserve(sets_.size(), sets_.size() * 32);
     for (const ItemEntry& entry : sets_.Items()) {
-        std::wstring name = win::FromCp932(entry.Name);
-        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+        list.Add(win::FromCp932(entry.Name).c_str());
     }
-    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    SetWindowSubclass(list, ListProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    SendMessageW(list.handle(), WM_SETREDRAW, TRUE, 0);
+    SetWindowSubclass(list.handle(), ListProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     SetWindowSubclass(control(IdItemName), EditProc, kSubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
     return true;
@@ -188,30 +187,21 @@ void KeySetListForm::WriteIfModified() {
     }
 }
 
-int KeySetListForm::Selected() const {
-    return static_cast<int>(SendMessageW(control(IdItems), LB_GETCURSEL, 0, 0));
-}
-
-void KeySetListForm::Select(int line) {
-    SendMessageW(control(IdItems), LB_SETCURSEL, static_cast<WPARAM>(line), 0);
-}
-
-int KeySetListForm::LineAt(LPARAM point) const {
-    LRESULT hit = SendMessageW(control(IdItems), LB_ITEMFROMPOINT, 0, point);
-    return HIWORD(hit) == 1 ? -1 : static_cast<int>(LOWORD(hit));
+win::ListBox KeySetListForm::Lines() const {
+    return win::ListBox(control(IdItems));
 }
 
 // The line shows its set's name anew: as stored, so that a character the
 // name could not keep shows as it will be read back.
 void KeySetListForm::ShowLine(std::size_t line) {
-    HWND list = control(IdItems);
     std::wstring name = win::FromCp932(sets_.Items()[line].Name);
-    SendMessageW(list, LB_DELETESTRING, line, 0);
-    SendMessageW(list, LB_INSERTSTRING, line, reinterpret_cast<LPARAM>(name.c_str()));
+    win::ListBox list = Lines();
+    list.Delete(static_cast<int>(line));
+    list.Insert(static_cast<int>(line), name.c_str());
 }
 
 void KeySetListForm::ApplyItem() {
-    int line = Selected();
+    int line = Lines().Selected();
     if (line >= 0) {
         sets_.Apply(static_cast<std::size_t>(line), program_.scanCodes, current_);
     }
@@ -224,14 +214,14 @@ void KeySetListForm::StoreItem() {
     }
     // At the set's own place, before any line another program added.
     std::wstring name = win::FromCp932(sets_.Items()[*line].Name);
-    SendMessageW(control(IdItems), LB_INSERTSTRING, *line, reinterpret_cast<LPARAM>(name.c_str()));
-    Select(static_cast<int>(*line));
+    Lines().Insert(static_cast<int>(*line), name.c_str());
+    Lines().Select(static_cast<int>(*line));
     BeginRename(static_cast<int>(*line));
     FocusRenameEdit();
 }
 
 void KeySetListForm::MoveSelected(int step) {
-    int line = Selected();
+    int line = Lines().Selected();
     int other = line + step;
     if (line < 0 || other < 0 ||
         !sets_.Swap(static_cast<std::size_t>(line), static_cast<std::size_t>(other))) {
@@ -240,29 +230,27 @@ void KeySetListForm::MoveSelected(int step) {
     win::RedrawSuspended frozen(control(IdItems));
     ShowLine(static_cast<std::size_t>(line));
     ShowLine(static_cast<std::size_t>(other));
-    Select(other);
+    Lines().Select(other);
 }
 
 void KeySetListForm::DeleteSelected() {
-    int line = Selected();
+    int line = Lines().Selected();
     if (line < 0 || static_cast<std::size_t>(line) >= sets_.size()) {
         return;
     }
     std::optional<std::size_t> next = sets_.Delete(static_cast<std::size_t>(line));
-    SendMessageW(control(IdItems), LB_DELETESTRING, static_cast<WPARAM>(line), 0);
-    Select(next ? static_cast<int>(*next) : -1);
+    Lines().Delete(line);
+    Lines().Select(next ? static_cast<int>(*next) : -1);
 }
 
 void KeySetListForm::BeginRename(int line) {
     if (line < 0 || static_cast<std::size_t>(line) >= sets_.size()) {
         return;
     }
-    RECT rect{};
-    HWND list = control(IdItems);
     HWND edit = control(IdItemName);
-    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&rect));
+    RECT rect = Lines().LineRect(line);
     POINT corner{rect.left, rect.top};
-    MapWindowPoints(list, hwnd(), &corner, 1);
+    MapWindowPoints(control(IdItems), hwnd(), &corner, 1);
     SetWindowPos(edit, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     editedLine_ = line;
     shownName_ = win::FromCp932(sets_.Items()[static_cast<std::size_t>(line)].Name);
@@ -284,7 +272,7 @@ void KeySetListForm::EndRename(bool commit) {
     }
     SetWindowPos(edit, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(edit, SW_HIDE);
-    Select(static_cast<int>(line));
+    Lines().Select(static_cast<int>(line));
     SetFocus(control(IdItems));
 }
 
@@ -299,10 +287,10 @@ void KeySetListForm::OnListButtonDown(LPARAM point) {
     EndRename(true); // a click elsewhere keeps the name typed so far
     KillTimer(hwnd(), kRenameTimer);
     pendingRename_ = -1;
-    int line = LineAt(point);
+    int line = Lines().LineAt(point);
     if (line < 0) {
-        Select(-1);
-    } else if (line == Selected()) {
+        Lines().Select(-1);
+    } else if (line == Lines().Selected()) {
         pendingRename_ = line;
     }
 }
@@ -313,7 +301,7 @@ void KeySetListForm::OnListButtonUp(LPARAM point) {
     if (pendingRename_ < 0) {
         return;
     }
-    if (LineAt(point) != pendingRename_) {
+    if (Lines().LineAt(point) != pendingRename_) {
         pendingRename_ = -1; // released over another line: no rename
         return;
     }
@@ -324,7 +312,7 @@ void KeySetListForm::OnRenameTimer() {
     KillTimer(hwnd(), kRenameTimer);
     int line = pendingRename_;
     pendingRename_ = -1;
-    if (line >= 0 && line == Selected()) {
+    if (line >= 0 && line == Lines().Selected()) {
         BeginRename(line);
         FocusRenameEdit();
     }
@@ -333,8 +321,8 @@ void KeySetListForm::OnRenameTimer() {
 void KeySetListForm::OnListDoubleClick(LPARAM point) {
     KillTimer(hwnd(), kRenameTimer);
     pendingRename_ = -1;
-    int line = LineAt(point);
-    if (line >= 0 && line == Selected()) {
+    int line = Lines().LineAt(point);
+    if (line >= 0 && line == Lines().Selected()) {
         ApplyItem();
     }
 }
@@ -342,8 +330,8 @@ void KeySetListForm::OnListDoubleClick(LPARAM point) {
 void KeySetListForm::OnListKey(WPARAM key) {
     if (key == VK_DELETE) {
         DeleteSelected();
-    } else if (key == VK_F2 && Selected() >= 0) {
-        BeginRename(Selected());
+    } else if (key == VK_F2 && Lines().Selected() >= 0) {
+        BeginRename(Lines().Selected());
         FocusRenameEdit();
     }
 }
@@ -355,11 +343,11 @@ LRESULT CALLBACK KeySetListForm::ListProc(HWND list, UINT message, WPARAM wParam
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN: {
-        bool nowhere = self->LineAt(lParam) < 0;
+        bool nowhere = self->Lines().LineAt(lParam) < 0;
         self->OnListButtonDown(lParam);
         LRESULT result = DefSubclassProc(list, message, wParam, lParam);
         if (nowhere) {
-            self->Select(-1);
+            self->Lines().Select(-1);
         }
         return result;
     }

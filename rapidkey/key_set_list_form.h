@@ -7,6 +7,7 @@
 #include "core/rapidkey/stored_sets.h"
 #include "rapidkey/program.h"
 #include "win/font.h"
+#include "win/list_box.h"
 #include "win/window.h"
 
 namespace q17::rapidkey {
@@ -55,9 +56,7 @@ class KeySetListForm : public win::Window {
     void OnListKey(WPARAM key);
     void OnRenameTimer();
     void FocusRenameEdit();
-    int Selected() const;
-    void Select(int line);
-    int LineAt(LPARAM point) const;
+    win::ListBox Lines() const; // the stored sets' names
     void ShowLine(std::size_t line);
     void WriteIfModified();
     void ShowFileMessage(HWND owner, const wchar_t* what, const std::string& reason) const;

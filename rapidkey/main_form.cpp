@@ -4,10 +4,12 @@
 #include "core/rapidkey/bar_rules.h"
 #include "core/text/number.h"
 #include "rapidkey/key_capture_form.h"
+#include "win/check_box.h"
 #include "win/controls.h"
 #include "win/display.h"
 #include "win/foreign_window.h"
 #include "win/host_settings.h"
+#include "win/list_box.h"
 #include "win/scoped.h"
 
 #include <commctrl.h>
@@ -100,7 +102,7 @@ bool MainForm::Create() {
     }
     win::CreateControls(hwnd(), kControls, font_.handle());
     FillTimeList(kInitialTimeChoices);
-    SendMessageW(control(IdTime), CB_SETCURSEL, 1, 0);
+    win::ComboBox(control(IdTime)).Select(1);
     engineHost_ = std::make_unique<Win32EngineHost>(hwnd(), hostWnd_, [this] { PressEnded(); });
     engine_ = std::make_unique<FiringEngine>(program_.keys, *engineHost_);
     program_.keys.KeyWait = 0;
@@ -177,11 +179,11 @@ void MainForm::AlignToHost() {
 }
 
 bool MainForm::RapidModeDown() const {
-    return SendMessageW(control(IdRapidMode), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return win::CheckBox(control(IdRapidMode)).Checked();
 }
 
 void MainForm::SetRapidModeDown(bool down) {
-    SendMessageW(control(IdRapidMode), BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
+    win::CheckBox(control(IdRapidMode)).SetChecked(down);
 }
 
 std::wstring MainForm::TimeText() const {
@@ -216,10 +218,10 @@ void MainForm::RapidModeSwitch() {
 }
 
 void MainForm::FillTimeList(const std::array<const wchar_t*, 6>& items) {
-    HWND box = control(IdTime);
-    SendMessageW(box, CB_RESETCONTENT, 0, 0);
+    win::ComboBox box(control(IdTime));
+    box.Clear();
     for (const wchar_t* item : items) {
-        SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        box.Add(item);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "win/error_text.h"
 #include "win/owned.h"
+#include "win/paths.h"
 #include "win/text.h"
 
 #include <windows.h>
@@ -15,14 +16,6 @@ namespace {
 
 constexpr int kKeyNameChars = 16;
 constexpr wchar_t kReadOnlyReason[] = L"読み取り専用のファイルです。";
-
-// Paths beyond MAX_PATH need the "\\?\" form to reach the file API.
-std::wstring ExtendedPath(const std::wstring& path) {
-    if (path.size() < MAX_PATH || path.starts_with(L"\\\\")) {
-        return path;
-    }
-    return L"\\\\?\\" + path;
-}
 
 std::string ErrorText(DWORD error) {
     return win::ToCp932Marked(win::ErrorText(error));
@@ -89,7 +82,7 @@ std::uint8_t PlatformScanCodes::ScanCode(std::uint8_t virtualKey) const {
 }
 
 FileText Win32ItemFile::ReadAll() {
-    win::OwnedFile file(CreateFileW(ExtendedPath(path_).c_str(), GENERIC_READ,
+    win::OwnedFile file(CreateFileW(win::ExtendedPath(path_).c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     encoding_ = FileEncoding::Cp932;
@@ -115,7 +108,7 @@ FileText Win32ItemFile::ReadAll() {
 }
 
 std::string Win32ItemFile::ReplaceAll(std::string_view text) {
-    DWORD attributes = GetFileAttributesW(ExtendedPath(path_).c_str());
+    DWORD attributes = GetFileAttributesW(win::ExtendedPath(path_).c_str());
     bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         return win::ToCp932Marked(kReadOnlyReason);
@@ -126,7 +119,8 @@ std::string Win32ItemFile::ReplaceAll(std::string_view text) {
             return failure;
         }
     }
-    std::string failure = WriteReplacement(ExtendedPath(path_ + L".new"), Encode(text, encoding_));
+    std::string failure =
+        WriteReplacement(win::ExtendedPath(path_ + L".new"), Encode(text, encoding_));
     if (failure.empty()) {
         backupTaken_ = true;
     }
@@ -134,7 +128,8 @@ std::string Win32ItemFile::ReplaceAll(std::string_view text) {
 }
 
 std::string Win32ItemFile::KeepBackup() {
-    if (CopyFileW(ExtendedPath(path_).c_str(), ExtendedPath(backupPath()).c_str(), FALSE)) {
+    if (CopyFileW(win::ExtendedPath(path_).c_str(), win::ExtendedPath(backupPath()).c_str(),
+                  FALSE)) {
         return {};
     }
     std::wstring backup = backupPath();
@@ -154,7 +149,7 @@ std::string Win32ItemFile::WriteReplacement(const std::wstring& temporary, std::
             error = GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_WRITE_FAULT;
         }
     }
-    if (error == ERROR_SUCCESS && MoveFileExW(temporary.c_str(), ExtendedPath(path_).c_str(),
+    if (error == ERROR_SUCCESS && MoveFileExW(temporary.c_str(), win::ExtendedPath(path_).c_str(),
                                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         return {};
     }

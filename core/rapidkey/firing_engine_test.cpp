@@ -24,7 +24,7 @@ constexpr std::uint32_t kPressEnded = 0xE0D; // a log row for the bar's notifica
 
 // Records posts, sleeps and timers against a virtual clock. Timers that
 // fall due together fire in the order of their ids.
-class VirtualHost : public EngineHost {
+class RecordingHost : public EngineHost {
   public:
     std::int64_t now = 0;
     std::vector<Row> log;
@@ -110,7 +110,7 @@ Row Ended(std::int64_t t) {
 
 struct EngineTest : ::testing::Test {
     KeySet keys{{kA}, {kABits}, 0};
-    VirtualHost host;
+    RecordingHost host;
     FiringEngine engine{keys, host};
 };
 
@@ -128,7 +128,7 @@ TEST_F(EngineTest, SinglePressTimelines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hold);
-        VirtualHost fresh;
+        RecordingHost fresh;
         FiringEngine single(keys, fresh);
         single.StartSingle(c.hold);
         fresh.RunUntil(single, 5000);
@@ -141,7 +141,7 @@ TEST_F(EngineTest, SinglePressTimelines) {
 
 TEST_F(EngineTest, RapidFireAtInterval100And102HoldsFor75WithGapsOf50) {
     for (std::int32_t interval : {100, 102}) {
-        VirtualHost fresh;
+        RecordingHost fresh;
         FiringEngine rapid(keys, fresh);
         rapid.StartRapid(interval);
         EXPECT_EQ(rapid.HoldTime(), 75);
@@ -228,11 +228,11 @@ constexpr std::uint32_t kBBits = 0x00300000;
 TEST_F(EngineTest, APressRepeatsAndReleasesTheKeysThatWentDown) {
     struct Case {
         const char* name;
-        void (*act)(FiringEngine&, VirtualHost&, KeySet&);
+        void (*act)(FiringEngine&, RecordingHost&, KeySet&);
         std::vector<Row> rows;
     } cases[] = {
         {"stop, then another set",
-         [](FiringEngine& e, VirtualHost& h, KeySet& k) {
+         [](FiringEngine& e, RecordingHost& h, KeySet& k) {
              e.StartRapid(400);
              h.RunUntil(e, 100);
              e.StopRapid();
@@ -241,7 +241,7 @@ TEST_F(EngineTest, APressRepeatsAndReleasesTheKeysThatWentDown) {
          },
          {Down(0), Up(300), Ended(300)}}, // a stop ends the repeats
         {"cleared during a hold",
-         [](FiringEngine& e, VirtualHost& h, KeySet& k) {
+         [](FiringEngine& e, RecordingHost& h, KeySet& k) {
              e.StartSingle(500);
              h.RunUntil(e, 100);
              k.Clear();
@@ -249,7 +249,7 @@ TEST_F(EngineTest, APressRepeatsAndReleasesTheKeysThatWentDown) {
          },
          {Down(0), Repeat(200), Repeat(400), Up(500), Ended(500)}},
         {"closed after the set changed",
-         [](FiringEngine& e, VirtualHost& h, KeySet& k) {
+         [](FiringEngine& e, RecordingHost& h, KeySet& k) {
              e.StartSingle(5000);
              h.RunUntil(e, 100);
              k = {{kB}, {kBBits}, 0};
@@ -259,7 +259,7 @@ TEST_F(EngineTest, APressRepeatsAndReleasesTheKeysThatWentDown) {
          },
          {Down(0), Up(100)}},
         {"closed while idle",
-         [](FiringEngine& e, VirtualHost& h, KeySet&) {
+         [](FiringEngine& e, RecordingHost& h, KeySet&) {
              e.StartSingle(100);
              h.RunUntil(e, 1000);
              e.StopTimers();
@@ -270,7 +270,7 @@ TEST_F(EngineTest, APressRepeatsAndReleasesTheKeysThatWentDown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KeySet current{{kA}, {kABits}, 0};
-        VirtualHost fresh;
+        RecordingHost fresh;
         FiringEngine fired(current, fresh);
         c.act(fired, fresh, current);
         ExpectTimeline(c.rows, fresh.log);

@@ -9,7 +9,7 @@ namespace {
 
 // The current set as the windows hold it, with a count of the times its
 // keys were shown anew.
-class RecordedSet : public CurrentSet {
+class RecordingSet : public CurrentSet {
   public:
     KeySet keys;
     bool ordered = false;
@@ -50,7 +50,7 @@ std::vector<std::string> Names(const StoredSets& sets) {
 TEST(StoredSets, StoreTakesTheKeysTheBarsChoicesAndTheOrderBox) {
     StoredSets sets;
     sets.Reset(Three());
-    RecordedSet current;
+    RecordingSet current;
     EXPECT_EQ(sets.Store(current), std::nullopt); // an empty set is not stored
     EXPECT_FALSE(sets.Modified());
     current.keys = {{0x11, 0x5A, 0x27}, {0x011D0000, 0x002C0000, 0x014D0000}, 0};
@@ -65,7 +65,7 @@ TEST(StoredSets, StoreTakesTheKeysTheBarsChoicesAndTheOrderBox) {
 TEST(StoredSets, ApplyMakesTheStoredSetCurrentButNotItsWait) {
     StoredSets sets;
     sets.Reset(Three());
-    RecordedSet current;
+    RecordingSet current;
     current.keys = {{0x41}, {0x001E0000}, 55};
     sets.Apply(1, TwoScanCodes(), current);
     EXPECT_EQ(current.keys.KeyCodes, (std::vector<std::uint8_t>{0x11, 0x42}));

@@ -31,18 +31,31 @@ function(q17_test name)
   cmake_parse_arguments(T "BOTH_LOCALES" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
-  if(T_BOTH_LOCALES)
+  q17_discover_cases(${name} all "${T_BOTH_LOCALES}" "" ${T_PROPERTIES})
+endfunction()
+
+# q17_discover_cases(TARGET ROLE BOTH_LOCALES FILTER PROPERTIES...): registers
+# the cases of TARGET that the GoogleTest filter FILTER names (every case when
+# it is empty) with PROPERTIES, under both locales when BOTH_LOCALES is true.
+# ROLE names this share of the cases (one word, unique per target).
+function(q17_discover_cases target role both filter)
+  set(filtering)
+  if(filter)
+    set(filtering TEST_FILTER ${filter})
+  endif()
+  if(both)
     foreach(locale ja_JP.UTF-8 C.UTF-8)
       string(REGEX REPLACE "[._-].*" "" tag ${locale})
-      gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 180
-                           TEST_SUFFIX ".${tag}" TEST_LIST ${name}_${tag}_TESTS
+      gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 180 ${filtering}
+                           TEST_SUFFIX ".${tag}" TEST_LIST ${target}_${role}_${tag}_TESTS
                            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                           PROPERTIES ENVIRONMENT "Q17_LOCALE=${locale}" ${T_PROPERTIES})
+                           PROPERTIES ENVIRONMENT "Q17_LOCALE=${locale}" ${ARGN})
     endforeach()
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 180
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 180 ${filtering}
+                         TEST_LIST ${target}_${role}_TESTS
                          WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                         PROPERTIES ${T_PROPERTIES})
+                         PROPERTIES ${ARGN})
   endif()
 endfunction()
 

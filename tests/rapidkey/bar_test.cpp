@@ -201,7 +201,6 @@ void WheelNotchOver(HWND window, HWND focus, int delta) {
     input.mi.mouseData = static_cast<DWORD>(delta);
     input.mi.dwFlags = MOUSEEVENTF_WHEEL;
     SendInput(1, &input, sizeof input);
-    q17::test::DrainMessages();
 }
 
 TEST_F(BarTest, EachWheelNotchIsOneStepWhereverThePointerIs) {
@@ -220,17 +219,21 @@ TEST_F(BarTest, EachWheelNotchIsOneStepWhereverThePointerIs) {
         {"stored sets", items, items},
     };
     int expected = 255;
+    auto reaches = [&](int opacity) {
+        return WaitUntil([&] { return bar->opacity() == opacity; }, q17::test::kInputWaitMs);
+    };
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
         WheelNotchOver(place.over, place.focus, -WHEEL_DELTA);
         expected -= 10;
-        EXPECT_EQ(bar->opacity(), expected);
+        EXPECT_TRUE(reaches(expected)) << bar->opacity();
     }
     WheelNotchOver(BarControl(IdQuit), BarControl(IdQuit), WHEEL_DELTA);
-    EXPECT_EQ(bar->opacity(), expected + 10);
+    EXPECT_TRUE(reaches(expected + 10)) << bar->opacity();
     // With the time box focused the wheel leaves the opacity alone.
     WheelNotchOver(BarControl(IdTime), bar->timeEdit(), -WHEEL_DELTA);
-    EXPECT_EQ(bar->opacity(), expected + 10);
+    EXPECT_EQ(q17::test::CountWhenQuiet([&] { return static_cast<size_t>(bar->opacity()); }),
+              static_cast<size_t>(expected + 10));
     CloseCaptureDialog();
 }
 

@@ -203,7 +203,8 @@ TEST_P(EndingTest, ReleasesTheHeldKeys) {
     ASSERT_EQ(host.WaitForKeys(1).size(), 1u);
     GetParam().end(rapidkey);
     ASSERT_TRUE(rapidkey.process().WaitForExit().has_value());
-    std::vector<KeyMessage> keys = host.Keys();
+    // The keys posted at the end may still be on their way to the log.
+    std::vector<KeyMessage> keys = host.KeysWhenQuiet();
     ASSERT_FALSE(keys.empty());
     std::uint32_t a = ScanBits('A');
     q17::test::ExpectKeySequence({{WM_KEYUP, 'A', kUp | a}},

@@ -122,7 +122,8 @@ TEST_F(RapidkeyE2eTest, QuittingDuringAHoldReleasesTheKeys) {
     ASSERT_EQ(host.WaitForKeys(2).size(), 2u);
     rapidkey.Command(IdQuit);
     ASSERT_TRUE(rapidkey.process().WaitForExit().has_value());
-    std::vector<KeyMessage> keys = host.Keys();
+    // The keys posted at the end may still be on their way to the log.
+    std::vector<KeyMessage> keys = host.KeysWhenQuiet();
     ASSERT_GE(keys.size(), 4u);
     std::vector<KeyMessage> last(keys.end() - 2, keys.end());
     q17::test::ExpectKeySequence({{WM_KEYUP, 'A', kUp | ScanBits('A')},
@@ -156,7 +157,8 @@ TEST_F(RapidkeyE2eTest, ASetChangedDuringTheLastPressStillReleasesTheKeyThatWent
     ASSERT_TRUE(WaitUntil([&] { return CountOf(host.Keys(), WM_KEYUP, kUp) == 1; }));
     rapidkey.Command(IdQuit);
     ASSERT_TRUE(rapidkey.process().WaitForExit().has_value());
-    std::vector<KeyMessage> keys = host.Keys();
+    // The keys posted at the end may still be on their way to the log.
+    std::vector<KeyMessage> keys = host.KeysWhenQuiet();
     std::uint32_t a = ScanBits('A');
     std::vector<KeyRow> expected = {{WM_KEYDOWN, 'A', kDown | a}};
     for (std::size_t i = 0; i + 2 < keys.size(); ++i) {
@@ -245,7 +247,8 @@ TEST_P(HostileCommandTest, IsIgnored) {
     }
     rapidkey.Command(IdQuit);
     ASSERT_TRUE(rapidkey.process().WaitForExit().has_value());
-    std::vector<KeyMessage> keys = host.Keys();
+    // The keys posted at the end may still be on their way to the log.
+    std::vector<KeyMessage> keys = host.KeysWhenQuiet();
     EXPECT_EQ(CountOf(keys, WM_KEYDOWN, kDown), CountOf(keys, WM_KEYUP, kUp));
     EXPECT_TRUE(keys.empty() || keys.back().message == WM_KEYUP);
 }

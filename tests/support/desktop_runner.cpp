@@ -4,11 +4,20 @@
 // (it outlives the desktop otherwise) and writes PROGRAM's exit code to the
 // file RESULT, because explorer /desktop=... always exits with 0. A program
 // that has not ended after kProgramLimitMs is ended and fails.
+//
+// Cases run side by side on desktops of their own, but the display mode is
+// one for all of them and every desktop that starts resets it: a case that
+// changes it must hold every "display" slot of ctest's resources, so that it
+// runs alone. The runner watches the mode, and a case that changed it while
+// holding only a share fails, naming the fault.
 #include <windows.h>
 
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "standin/emulator/command_tail.h"
@@ -43,6 +52,62 @@ DWORD RunProgram(std::wstring commandLine) {
     return code;
 }
 
+DWORD DisplayWidth() {
+    DEVMODEW mode{};
+    mode.dmSize = sizeof mode;
+    return EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) ? mode.dmPelsWidth : 0;
+}
+
+// Polls the display width while the program runs and remembers whether it
+// ever differed from the width at the start.
+class DisplayWatch {
+  public:
+    DisplayWatch()
+        : startWidth_(DisplayWidth()), stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+          thread_(CreateThread(nullptr, 0, Poll, this, 0, nullptr)) {}
+    ~DisplayWatch() { Stop(); }
+    DisplayWatch(const DisplayWatch&) = delete;
+    DisplayWatch& operator=(const DisplayWatch&) = delete;
+
+    // Ends the watch; true when the mode changed meanwhile.
+    bool Stop() {
+        if (thread_ != nullptr) {
+            SetEvent(stop_);
+            WaitForSingleObject(thread_, INFINITE);
+            CloseHandle(thread_);
+            CloseHandle(stop_);
+            thread_ = nullptr;
+        }
+        return changed_;
+    }
+
+  private:
+    static constexpr DWORD kPollMs = 20;
+
+    static DWORD WINAPI Poll(void* data) {
+        auto* self = static_cast<DisplayWatch*>(data);
+        while (WaitForSingleObject(self->stop_, kPollMs) == WAIT_TIMEOUT) {
+            self->changed_ = self->changed_ || DisplayWidth() != self->startWidth_;
+        }
+        return 0;
+    }
+
+    DWORD startWidth_;
+    HANDLE stop_;
+    HANDLE thread_;
+    volatile bool changed_ = false;
+};
+
+// Whether ctest gave this case one "display" slot (cases that change the
+// mode take all of them): it then runs beside other desktops and must not
+// change the mode. ctest names a case's slots "id:0,slots:N"; a case run by
+// hand, outside ctest's resource scheduling, may do anything.
+bool SharesTheDisplay() {
+    const char* slots = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAY");
+    const char* count = slots != nullptr ? std::strstr(slots, "slots:") : nullptr;
+    return count != nullptr && std::atoi(count + 6) == 1;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -50,7 +115,13 @@ int wmain(int argc, wchar_t** argv) {
         std::fwprintf(stderr, L"usage: q17desktop RESULT PROGRAM [ARGS...]\n");
         return 2;
     }
+    DisplayWatch watch;
     DWORD code = RunProgram(q17::standin::CommandLineTail(GetCommandLineW(), 1));
+    if (watch.Stop() && SharesTheDisplay()) {
+        std::fwprintf(stderr, L"q17desktop: this case changed the display mode while other "
+                              L"desktops may run: name it in its test's ALONE_CASES\n");
+        code = code != 0 ? code : 3;
+    }
     ChangeDisplaySettingsW(nullptr, 0);
     FILE* result = _wfopen(argv[1], L"w");
     if (result != nullptr) {

@@ -257,9 +257,21 @@ bool WaitForForeground(HWND window, DWORD timeoutMs) {
 
 bool SwitchTo(HWND window) {
     // The foreground-lock timeout is 0 under Wine: a test may activate any
-    // window, as the switcher may.
-    SetForegroundWindow(window);
-    return WaitForForeground(window);
+    // window, as the switcher may. A busy machine may still be finishing a
+    // click that brings another window forward: switch again, as a user
+    // would press Alt+Tab again.
+    bool switched = WaitUntil(
+        [&] {
+            if (GetForegroundWindow() != window) {
+                SetForegroundWindow(window);
+            }
+            return WaitForForeground(window, 50);
+        },
+        kInputWaitMs);
+    if (!switched) {
+        ADD_FAILURE() << "cannot switch to " << Describe(window) << ": " << ReadInputFocus();
+    }
+    return switched;
 }
 
 bool ClickToFront(HWND window) {

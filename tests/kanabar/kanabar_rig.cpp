@@ -3,6 +3,7 @@
 
 #include "tests/support/built_files.h"
 #include "tests/support/wait.h"
+#include "win/check_box.h"
 #include "win/text.h"
 
 #include <algorithm>
@@ -142,7 +143,7 @@ HWND KanabarUnderTest::Focus() const {
 }
 
 bool KanabarUnderTest::Checked(int id) const {
-    return SendMessageW(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return win::CheckBox(Control(id)).Checked();
 }
 
 HWND KanabarUnderTest::WaitForMessageBox(DWORD timeoutMs) const {

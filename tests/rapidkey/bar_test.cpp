@@ -4,6 +4,7 @@
 
 #include "tests/support/key_sequence.h"
 #include "tests/support/real_input.h"
+#include "win/list_box.h"
 
 #include <commctrl.h>
 
@@ -20,12 +21,10 @@ RECT ClientRectIn(HWND control, HWND parent) {
 }
 
 std::vector<std::wstring> ComboItems(HWND combo) {
+    win::ComboBox box(combo);
     std::vector<std::wstring> items;
-    int count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        wchar_t text[32] = {};
-        SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        items.emplace_back(text);
+    for (int i = 0, count = box.Count(); i < count; ++i) {
+        items.push_back(box.Text(i));
     }
     return items;
 }

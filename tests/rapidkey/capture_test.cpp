@@ -2,6 +2,7 @@
 // front are recorded once each, named, counted and partly swallowed.
 #include "tests/rapidkey/rapidkey_fixture.h"
 
+#include "win/check_box.h"
 #include "win/text.h"
 
 namespace q17::rapidkey::test {
@@ -78,7 +79,7 @@ TEST_F(CaptureTest, LeftThenRightShiftIsOneKeyWithTheLeftName) {
 // arrows move the focus; Esc cancels. While the dialog captures, each is
 // recorded and nothing else happens.
 TEST_F(CaptureTest, NoCapturedKeyActsOnTheDialog) {
-    SendMessageW(dialog->control(IdOrder), BM_SETCHECK, BST_CHECKED, 0);
+    win::CheckBox(dialog->control(IdOrder)).SetChecked(true);
     program->optionWait = 40;
     SetFocus(dialog->control(IdOk));
     MenuWatch menus;
@@ -117,7 +118,7 @@ TEST_F(CaptureTest, ClearEmptiesSetAndListAndOkThenGivesNoWait) {
     PressKey('B');
     Settle();
     ASSERT_EQ(program->keys.KeyCodes.size(), 2u);
-    SendMessageW(dialog->control(IdOrder), BM_SETCHECK, BST_CHECKED, 0);
+    win::CheckBox(dialog->control(IdOrder)).SetChecked(true);
     SendMessageW(dialog->control(IdClear), BM_CLICK, 0, 0);
     EXPECT_TRUE(program->keys.empty());
     EXPECT_TRUE(ListLines(Names()).empty());
@@ -132,13 +133,13 @@ TEST_F(CaptureTest, OkWithTheOrderBoxTakesTheOptionWait) {
     PressKey('A');
     Settle();
     program->optionWait = 55;
-    SendMessageW(dialog->control(IdOrder), BM_SETCHECK, BST_CHECKED, 0);
+    win::CheckBox(dialog->control(IdOrder)).SetChecked(true);
     SendMessageW(dialog->control(IdOk), BM_CLICK, 0, 0);
     EXPECT_EQ(program->keys.KeyWait, 55);
     // Opened again, the order box shows that the set has a pause.
     CloseCaptureDialog();
     OpenCaptureDialog();
-    EXPECT_EQ(SendMessageW(dialog->control(IdOrder), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_TRUE(win::CheckBox(dialog->control(IdOrder)).Checked());
     EXPECT_EQ(ListLines(Names()).size(), 1u);
 }
 
@@ -146,7 +147,7 @@ TEST_F(CaptureTest, TheCloseBoxKeepsTheKeysAndTheWait) {
     PressKey('A');
     Settle();
     program->keys.KeyWait = 7;
-    SendMessageW(dialog->control(IdOrder), BM_SETCHECK, BST_UNCHECKED, 0);
+    win::CheckBox(dialog->control(IdOrder)).SetChecked(false);
     SendMessageW(dialog->hwnd(), WM_CLOSE, 0, 0);
     EXPECT_EQ(program->keys.KeyWait, 7);
     EXPECT_EQ(program->keys.KeyCodes.size(), 1u);

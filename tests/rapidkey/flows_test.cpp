@@ -7,6 +7,7 @@
 #include "tests/support/key_sequence.h"
 #include "tests/support/real_input.h"
 #include "tests/support/standin_emulator.h"
+#include "win/list_box.h"
 
 namespace q17::rapidkey::test {
 namespace {
@@ -146,8 +147,7 @@ TEST_F(FlowTest, AStoredSetIsKeptAndLoadsInTheNextRun) {
     dialog = ClickKeySettings();
     ASSERT_NE(dialog, nullptr);
     HWND items = GetDlgItem(List(), IdItems);
-    RECT line{};
-    SendMessageW(items, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&line));
+    RECT line = q17::win::ListBox(items).LineRect(0);
     q17::test::DoubleClickAt(q17::test::OnScreen(items, {line.left + 5, line.top + 3}));
     ASSERT_TRUE(
         WaitUntil([&] { return q17::test::TextOf(GetDlgItem(dialog, IdKeyCount)) == L"2個"; }));

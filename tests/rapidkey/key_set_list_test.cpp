@@ -4,6 +4,8 @@
 
 #include "core/rapidkey/item_file.h"
 #include "tests/support/real_input.h"
+#include "win/check_box.h"
+#include "win/list_box.h"
 
 #include <windowsx.h>
 
@@ -25,13 +27,11 @@ struct ListTest : BarTest {
     HWND Items() const { return List().control(IdItems); }
     HWND NameEdit() const { return List().control(IdItemName); }
     std::vector<std::wstring> Lines() const { return ListLines(Items()); }
-    int Selected() const { return static_cast<int>(SendMessageW(Items(), LB_GETCURSEL, 0, 0)); }
-    void Select(int line) { SendMessageW(Items(), LB_SETCURSEL, static_cast<WPARAM>(line), 0); }
+    int Selected() const { return win::ListBox(Items()).Selected(); }
+    void Select(int line) { win::ListBox(Items()).Select(line); }
     void Click(int id) { SendMessageW(List().control(id), BM_CLICK, 0, 0); }
     LPARAM PointOfLine(int line) const {
-        RECT rect{};
-        SendMessageW(Items(), LB_GETITEMRECT, static_cast<WPARAM>(line),
-                     reinterpret_cast<LPARAM>(&rect));
+        RECT rect = win::ListBox(Items()).LineRect(line);
         return MAKELPARAM(rect.left + 5, rect.top + 3);
     }
     POINT ScreenPointOfLine(int line) const {
@@ -74,7 +74,7 @@ TEST_F(ListTest, StoringRenamingAndClosingWritesTheFile) {
     dialog->RefreshKeyNames();
     SendMessageW(BarControl(IdRapidMode), BM_CLICK, 0, 0);
     bar->SetTimeText(L"300");
-    SendMessageW(dialog->control(IdOrder), BM_SETCHECK, BST_CHECKED, 0);
+    win::CheckBox(dialog->control(IdOrder)).SetChecked(true);
     Click(IdStoreItem);
     EXPECT_EQ(Lines(), std::vector<std::wstring>{L"新規キー設定"});
     EXPECT_EQ(Selected(), 0);
@@ -124,8 +124,8 @@ TEST_F(ListTest, AClickOnTheSelectedLineStartsARenameOverIt) {
     q17::test::ClickAt(ScreenPointOfLine(2));
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(NameEdit()) != FALSE; }, 5000));
     EXPECT_EQ(win::WindowText(NameEdit()), L"three");
-    RECT line{}, edit{};
-    SendMessageW(Items(), LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&line));
+    RECT line = win::ListBox(Items()).LineRect(2);
+    RECT edit{};
     MapWindowPoints(Items(), nullptr, reinterpret_cast<POINT*>(&line), 2);
     GetWindowRect(NameEdit(), &edit);
     EXPECT_EQ(edit.left, line.left);
@@ -246,7 +246,7 @@ TEST_F(ListTest, DoubleClickingALineLoadsItsSet) {
     EXPECT_EQ(program->keys.KeyBits,
               (std::vector<std::uint32_t>{ScanBits(VK_CONTROL, true), ScanBits('B')}));
     EXPECT_EQ(win::WindowText(dialog->control(IdKeyCount)), L"2個");
-    EXPECT_EQ(SendMessageW(dialog->control(IdOrder), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_TRUE(win::CheckBox(dialog->control(IdOrder)).Checked());
     EXPECT_TRUE(bar->RapidModeDown());
     EXPECT_EQ(win::WindowText(BarControl(IdSendKeys)), L"連射開始");
     EXPECT_EQ(win::WindowText(BarControl(IdTimeLabel)), L"連射間隔");
@@ -257,7 +257,7 @@ TEST_F(ListTest, DoubleClickingALineLoadsItsSet) {
     Click(IdApplyItem);
     EXPECT_FALSE(bar->RapidModeDown());
     EXPECT_EQ(bar->TimeText(), L"3000");
-    EXPECT_EQ(SendMessageW(dialog->control(IdOrder), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_FALSE(win::CheckBox(dialog->control(IdOrder)).Checked());
 }
 
 TEST_F(ListTest, LoadingASetWithoutValidTokensGivesAnEmptySet) {
@@ -267,7 +267,7 @@ TEST_F(ListTest, LoadingASetWithoutValidTokensGivesAnEmptySet) {
     Click(IdApplyItem);
     EXPECT_TRUE(program->keys.empty());
     EXPECT_EQ(win::WindowText(dialog->control(IdKeyCount)), L"0個");
-    EXPECT_EQ(SendMessageW(dialog->control(IdKeyNames), LB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(win::ListBox(dialog->control(IdKeyNames)).Count(), 0);
 }
 
 TEST_F(ListTest, MovingAndDeletingKeepTheSetsWithTheirNames) {
@@ -405,7 +405,7 @@ TEST_F(ListTest, BadFilesGiveWhatCanBeReadAndAreWrittenBackClean) {
 
 TEST_F(ListTest, ALineAddedFromOutsideIsHarmless) {
     OpenWithFile(kThreeSets);
-    SendMessageW(Items(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"foreign"));
+    win::ListBox(Items()).Add(L"foreign");
     Select(3);
     Click(IdApplyItem);
     Click(IdItemUp);
@@ -425,8 +425,8 @@ TEST_F(ListTest, TenThousandSetsAreListedAndWrittenBack) {
             "[S" + std::to_string(i) + "]\r\nName=set " + std::to_string(i) + "\r\nVKey=041\r\n";
     }
     OpenWithFile(file);
-    ASSERT_EQ(SendMessageW(Items(), LB_GETCOUNT, 0, 0), 10000);
-    EXPECT_EQ(ListLine(Items(), 9999), L"set 10000");
+    ASSERT_EQ(win::ListBox(Items()).Count(), 10000);
+    EXPECT_EQ(win::ListBox(Items()).Text(9999), L"set 10000");
     Select(0);
     Click(IdDeleteItem);
     CloseCaptureDialog();

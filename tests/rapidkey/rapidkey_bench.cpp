@@ -7,6 +7,7 @@
 #include "tests/rapidkey/rapidkey_program.h"
 #include "tests/support/standin_emulator.h"
 #include "tests/support/wait.h"
+#include "win/list_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,13 +147,13 @@ void ManyStoredSets(RapidkeyProgram& rapidkey, int sets, int runs) {
             WriteFileBytes(rapidkey.ini(), file);
             std::int64_t start = q17::test::NowMicroseconds();
             HWND dialog = rapidkey.OpenCapture();
-            HWND list = GetDlgItem(rapidkey.Window(L"Q17RapidkeyKeySetList"), IdItems);
-            WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == sets; });
+            q17::win::ListBox list(GetDlgItem(rapidkey.Window(L"Q17RapidkeyKeySetList"), IdItems));
+            WaitUntil([&] { return list.Count() == sets; });
             q17::test::SyncWith(dialog);
             times["open"].push_back((q17::test::NowMicroseconds() - start) / 1000.0);
             if (change) {
-                SendMessageW(list, LB_SETCURSEL, 0, 0);
-                SendMessageW(list, WM_KEYDOWN, VK_DELETE, 0);
+                list.Select(0);
+                SendMessageW(list.handle(), WM_KEYDOWN, VK_DELETE, 0);
             }
             start = q17::test::NowMicroseconds();
             rapidkey.ConfirmCapture(dialog);

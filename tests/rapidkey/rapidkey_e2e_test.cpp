@@ -13,6 +13,8 @@
 #include "tests/support/mouse_drag.h"
 #include "tests/support/real_input.h"
 #include "tests/support/standin_emulator.h"
+#include "win/check_box.h"
+#include "win/list_box.h"
 
 #include <filesystem>
 
@@ -184,7 +186,7 @@ BarState StateOf(const RapidkeyProgram& rapidkey) {
         state.captions.push_back(win::WindowText(rapidkey.Control(id)));
         state.enabled.push_back(IsWindowEnabled(rapidkey.Control(id)) != FALSE);
     }
-    state.rapidDown = SendMessageW(rapidkey.Control(IdRapidMode), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    state.rapidDown = win::CheckBox(rapidkey.Control(IdRapidMode)).Checked();
     state.dialog = rapidkey.Window(L"Q17RapidkeyKeyCapture") != nullptr;
     return state;
 }
@@ -366,7 +368,7 @@ TEST_F(RapidkeyE2eTest, StoredSetsAreWrittenOnCloseAndACloseRequestKeepsTheOldFi
     rapidkey.SetTime(L"300");
     HWND dialog = rapidkey.OpenCapture();
     ASSERT_NE(dialog, nullptr);
-    SendMessageW(GetDlgItem(dialog, IdOrder), BM_SETCHECK, BST_CHECKED, 0);
+    win::CheckBox(GetDlgItem(dialog, IdOrder)).SetChecked(true);
     HWND list = rapidkey.Window(L"Q17RapidkeyKeySetList");
     PostMessageW(list, WM_COMMAND, MAKEWPARAM(IdStoreItem, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(list, IdStoreItem)));
@@ -387,11 +389,11 @@ TEST_F(RapidkeyE2eTest, StoredSetsAreWrittenOnCloseAndACloseRequestKeepsTheOldFi
     HWND items = GetDlgItem(list, IdItems);
     ASSERT_NE(list, nullptr);
     ASSERT_NE(items, nullptr);
-    ASSERT_EQ(SendMessageW(items, LB_GETCOUNT, 0, 0), 1);
-    SendMessageW(items, LB_SETCURSEL, 0, 0);
+    ASSERT_EQ(win::ListBox(items).Count(), 1);
+    win::ListBox(items).Select(0);
     SendMessageW(list, WM_COMMAND, MAKEWPARAM(IdDeleteItem, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(list, IdDeleteItem)));
-    ASSERT_EQ(SendMessageW(items, LB_GETCOUNT, 0, 0), 0);
+    ASSERT_EQ(win::ListBox(items).Count(), 0);
     SendMessageW(list, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindowVisible(list));
     rapidkey.ConfirmCapture(dialog);

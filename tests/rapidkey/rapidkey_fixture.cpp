@@ -1,6 +1,8 @@
 // The in-process bar fixture and small Win32 helpers of the tests.
 #include "tests/rapidkey/rapidkey_fixture.h"
 
+#include "win/list_box.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,22 +23,13 @@ std::string WindowsStyleKeyNames::KeyName(std::uint32_t bits) const {
     return name;
 }
 
-std::wstring ListLine(HWND list, int line) {
-    auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(line),
-                 reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
 std::vector<std::wstring> ListLines(HWND list) {
-    std::vector<std::wstring> lines;
-    int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        lines.push_back(ListLine(list, i));
+    win::ListBox lines(list);
+    std::vector<std::wstring> texts;
+    for (int i = 0, count = lines.Count(); i < count; ++i) {
+        texts.push_back(lines.Text(i));
     }
-    return lines;
+    return texts;
 }
 
 std::wstring StaticTexts(HWND window) {

@@ -27,8 +27,7 @@ class WindowsStyleKeyNames : public KeyNameSource {
     std::string KeyName(std::uint32_t bits) const override;
 };
 
-// A list box line, of any length, and all of its lines.
-std::wstring ListLine(HWND list, int line);
+// The lines of a list box, of any length.
 std::vector<std::wstring> ListLines(HWND list);
 
 // The texts of a window's static controls (a message box's text), one

@@ -15,6 +15,7 @@
 #include "rapidkey/main_form.h"
 #include "tests/rapidkey/rapidkey_fixture.h"
 #include "tests/support/wait.h"
+#include "win/check_box.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -83,8 +84,7 @@ bool Run(int argc, wchar_t** argv) {
         return Press(argc, argv);
     }
     if (command == L"order") {
-        SendMessageW(GetDlgItem(Dialog(), IdOrder), BM_SETCHECK,
-                     argument == L"on" ? BST_CHECKED : BST_UNCHECKED, 0);
+        q17::win::CheckBox(GetDlgItem(Dialog(), IdOrder)).SetChecked(argument == L"on");
         return true;
     }
     if (command == L"store") {
@@ -101,8 +101,7 @@ bool Run(int argc, wchar_t** argv) {
         return true;
     }
     if (command == L"rapid") {
-        SendMessageW(GetDlgItem(Bar(), IdRapidMode), BM_SETCHECK,
-                     argument == L"on" ? BST_CHECKED : BST_UNCHECKED, 0);
+        q17::win::CheckBox(GetDlgItem(Bar(), IdRapidMode)).SetChecked(argument == L"on");
         Command(Bar(), IdRapidMode);
         return true;
     }

@@ -8,6 +8,7 @@
 #include "tests/rapidkey/rapidkey_fixture.h"
 #include "tests/support/built_files.h"
 #include "tests/support/child_process.h"
+#include "win/check_box.h"
 
 #include <filesystem>
 #include <initializer_list>
@@ -113,7 +114,7 @@ class RapidkeyProgram {
         SendMessageW(Control(IdTime), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
     }
     void SetRapidMode(bool on) const {
-        SendMessageW(Control(IdRapidMode), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+        win::CheckBox(Control(IdRapidMode)).SetChecked(on);
         Command(IdRapidMode);
     }
     HWND Window(const wchar_t* className) const { return TopWindowOf(process_->pid(), className); }

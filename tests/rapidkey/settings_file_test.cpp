@@ -8,6 +8,7 @@
 
 #include "rapidkey/key_set_list_form.h"
 #include "win/error_text.h"
+#include "win/list_box.h"
 #include "win/window.h"
 
 namespace q17::rapidkey::test {
@@ -38,7 +39,7 @@ struct SettingsFileTest : ::testing::Test {
     }
     bool StoreAs(const wchar_t* name) { return StoreInList(list, name); }
     void DeleteLine(int line) {
-        SendMessageW(items, LB_SETCURSEL, static_cast<WPARAM>(line), 0);
+        win::ListBox(items).Select(line);
         SendMessageW(list, WM_COMMAND, MAKEWPARAM(IdDeleteItem, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(list, IdDeleteItem)));
     }

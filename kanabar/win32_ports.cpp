@@ -1,6 +1,7 @@
 // Window lookup, key posts and placement of the host; resolution changes.
 #include "kanabar/win32_ports.h"
 
+#include "core/host/emulator_window.h"
 #include "win/display.h"
 #include "win/foreign_window.h"
 #include "win/text.h"
@@ -25,8 +26,8 @@ bool Win32HostWindows::Answers(WindowId window) {
     return win::Answers(Handle(window));
 }
 
-void Win32HostWindows::PostKey(WindowId window, KeyMessage message, std::uint8_t code) {
-    PostMessageW(Handle(window), message == KeyMessage::Down ? WM_KEYDOWN : WM_KEYUP, code, 1);
+void Win32HostWindows::PostKey(WindowId window, std::uint32_t message, std::uint8_t code) {
+    PostMessageW(Handle(window), message, code, host::kRepeatCountOne);
 }
 
 void Win32HostWindows::SetForeground(WindowId window) {

@@ -9,7 +9,7 @@ class Win32HostWindows : public HostWindows {
   public:
     WindowId Find(const std::string& className) override;
     bool Answers(WindowId window) override;
-    void PostKey(WindowId window, KeyMessage message, std::uint8_t code) override;
+    void PostKey(WindowId window, std::uint32_t message, std::uint8_t code) override;
     void SetForeground(WindowId window) override;
     Rect WindowRect(WindowId window) override;
     void Place(WindowId window, bool topmost, int left, int top, int width, int height) override;

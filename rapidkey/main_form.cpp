@@ -1,6 +1,7 @@
 // The bar's controls, their handlers, docking, full screen and full speed.
 #include "rapidkey/main_form.h"
 
+#include "core/host/emulator_window.h"
 #include "core/rapidkey/bar_rules.h"
 #include "core/text/number.h"
 #include "rapidkey/key_capture_form.h"
@@ -137,7 +138,7 @@ bool MainForm::FindHost() {
     if (IsWindow(hostWnd_)) {
         return true;
     }
-    hostWnd_ = FindWindowW(kHostClass, nullptr);
+    hostWnd_ = FindWindowW(host::kQ17Class.wide, nullptr);
     return hostWnd_ != nullptr;
 }
 

@@ -19,9 +19,6 @@
 
 namespace q17::rapidkey {
 
-// The host emulator's window class.
-inline constexpr wchar_t kHostClass[] = L"Q17p2 WinUI";
-
 // Control ids of the bar.
 enum BarControl : int {
     IdSendKeys = 101,

@@ -14,7 +14,8 @@ constexpr std::string_view kFullWidthSpace = "\x81\x40";
 } // namespace
 
 std::optional<kana::KeyStroke> FunctionKeyForHost(std::uint8_t key, Modifiers modifiers) {
-    using namespace kana;
+    using kana::KeyStroke;
+    namespace vk = host::vk;
     if (key < vk::F1 || key > vk::F10) {
         return std::nullopt;
     }
@@ -49,16 +50,16 @@ WindowId Bar::FindHostWindow(bool showError) {
 
 void Bar::SendAKey(WindowId window, std::uint8_t code, bool shift) {
     if (shift) {
-        ports_.host.PostKey(window, KeyMessage::Down, kana::vk::Shift);
+        ports_.host.PostKey(window, host::msg::KeyDown, host::vk::Shift);
     }
-    ports_.host.PostKey(window, KeyMessage::Down, code);
+    ports_.host.PostKey(window, host::msg::KeyDown, code);
     ports_.thread.PumpMessages();
     ports_.thread.Sleep(settings_.timing);
-    ports_.host.PostKey(window, KeyMessage::Up, code);
+    ports_.host.PostKey(window, host::msg::KeyUp, code);
     ports_.thread.PumpMessages();
     ports_.thread.Sleep(settings_.timing);
     if (shift) {
-        ports_.host.PostKey(window, KeyMessage::Up, kana::vk::Shift);
+        ports_.host.PostKey(window, host::msg::KeyUp, host::vk::Shift);
     }
 }
 
@@ -102,7 +103,7 @@ void Bar::btnSendClick() {
     if (ports_.thread.Closed()) {
         return;
     }
-    SendAKey(host, kana::vk::Return, false);
+    SendAKey(host, host::vk::Return, false);
     transmitting_ = false;
     ports_.view.ShowSending(false);
     ports_.view.BringToFront();
@@ -117,7 +118,7 @@ void Bar::edt2bChange(std::string_view text) {
         if (FindHostWindow(true) == 0) {
             return;
         }
-        SendACode(kana::vk::Space, false);
+        SendACode(host::vk::Space, false);
         ports_.view.SetInputText("");
         return;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/geometry/rect.h"
+#include "core/host/emulator_window.h"
 
 #include <cstdint>
 #include <string>
@@ -19,8 +20,6 @@ struct Size {
     int width = 0, height = 0;
 };
 
-enum class KeyMessage { Down, Up };
-
 // The host emulator's main window, looked up anew for every operation.
 class HostWindows {
   public:
@@ -30,8 +29,9 @@ class HostWindows {
     // Whether the window's thread handles a message within a moment: false
     // for a hung host, which would take no key and make no move.
     virtual bool Answers(WindowId window) = 0;
-    // Posts WM_KEYDOWN or WM_KEYUP with wParam code and lParam 1.
-    virtual void PostKey(WindowId window, KeyMessage message, std::uint8_t code) = 0;
+    // Posts the key message (host::msg::KeyDown or KeyUp) with wParam code
+    // and lParam 1.
+    virtual void PostKey(WindowId window, std::uint32_t message, std::uint8_t code) = 0;
     virtual void SetForeground(WindowId window) = 0;
     virtual Rect WindowRect(WindowId window) = 0;
     // Asks the window to move and size itself without activating it, into

@@ -60,7 +60,7 @@ class FakeBarSystem : public HostWindows,
     Bar* bar = nullptr; // receives edt2bChange when edt2b is set
     bool closed = false;
     std::function<void()> onPump; // what the user does while events are pumped
-    std::string hostClassName = "Q17p2 WinUI";
+    std::string hostClassName = host::kQ17Class.narrow;
     std::vector<std::string> log;
 
     BarPorts Ports() { return BarPorts{*this, *this, *this, *this, *this}; }
@@ -68,8 +68,8 @@ class FakeBarSystem : public HostWindows,
     WindowId Find(const std::string& className) override {
         return hostPresent && className == hostClassName ? kHost : 0;
     }
-    void PostKey(WindowId window, KeyMessage message, std::uint8_t code) override {
-        log.push_back(std::string(message == KeyMessage::Down ? "WM_KEYDOWN " : "WM_KEYUP ") +
+    void PostKey(WindowId window, std::uint32_t message, std::uint8_t code) override {
+        log.push_back(std::string(message == host::msg::KeyDown ? "WM_KEYDOWN " : "WM_KEYUP ") +
                       Hex(code) + (window == kHost ? "" : " to a wrong window"));
     }
     void SetForeground(WindowId window) override {

@@ -2,6 +2,8 @@
 // rules by which its values are read.
 #pragma once
 
+#include "core/host/emulator_window.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +15,7 @@ struct Settings {
     int withMenuPosTop = -21;    // host's top edge, menu bar shown
     int withoutMenuPosTop = -41; // host's top edge, menu bar hidden
     int timing = 70;             // ms of wait after each key-down and key-up, 0 or more
-    std::string hostClassName = "Q17p2 WinUI";
+    std::string hostClassName = host::kQ17Class.narrow;
 };
 
 // Where the settings come from: the raw value of a key, nothing when the key

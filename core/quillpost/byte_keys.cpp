@@ -20,10 +20,10 @@ kana::KeyStroke JisKanaKey(std::uint8_t byte) {
 
 kana::KeyStroke KeyForByte(TypingPort& port, std::uint8_t byte) {
     if (byte >= '*' && byte <= '/') {
-        return {static_cast<std::uint8_t>(byte + 0x40), false};
+        return {static_cast<std::uint8_t>(host::vk::Multiply + (byte - '*')), false};
     }
     if (byte >= '0' && byte <= '9') {
-        return {static_cast<std::uint8_t>(byte + 0x30), false};
+        return {static_cast<std::uint8_t>(host::vk::Numpad0 + (byte - '0')), false};
     }
     if (IsHalfWidthKatakana(byte) && !port.LayoutIsJapanese()) {
         return JisKanaKey(byte);

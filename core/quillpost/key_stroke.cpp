@@ -4,22 +4,22 @@
 namespace q17::quillpost {
 
 std::uint32_t KeyParamBase(TypingPort& port, std::uint8_t vk, bool extended) {
-    return (std::uint32_t{port.ScanCode(vk)} << 16) | (extended ? 1u << 24 : 0u);
+    return host::KeyBits(port.ScanCode(vk), extended);
 }
 
 void PostKeyStroke(TypingPort& port, std::int32_t waitMs, std::uint8_t vk, std::uint8_t actions,
                    bool extended) {
     std::uint32_t base = KeyParamBase(port, vk, extended);
     if (actions & KeyPress) {
-        port.PostKey(msg::KeyDown, vk, base | 0x00000001u);
+        port.PostKey(host::msg::KeyDown, vk, base | host::kFirstPressFlags);
         port.Sleep(2 * std::int64_t{waitMs});
     }
     if (actions & KeyRepeat) {
-        port.PostKey(msg::KeyDown, vk, base | 0x40000001u);
+        port.PostKey(host::msg::KeyDown, vk, base | host::kRepeatFlags);
         port.Sleep(waitMs);
     }
     if (actions & KeyRelease) {
-        port.PostKey(msg::KeyUp, vk, base | 0xC0000001u);
+        port.PostKey(host::msg::KeyUp, vk, base | host::kReleaseFlags);
         port.Sleep(waitMs);
     }
 }

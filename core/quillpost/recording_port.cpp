@@ -18,7 +18,9 @@ std::string Hex(std::uint32_t value, int digits) {
 }
 
 std::string KeyRow(std::uint32_t message, std::uint8_t vk, std::uint32_t lParam) {
-    const char* name = message == msg::KeyDown ? "KEYDOWN" : message == msg::KeyUp ? "KEYUP" : "?";
+    const char* name = message == host::msg::KeyDown ? "KEYDOWN"
+                       : message == host::msg::KeyUp ? "KEYUP"
+                                                     : "?";
     return std::string(name) + " " + Hex(vk, 2) + " " + Hex(lParam, 8);
 }
 
@@ -91,19 +93,19 @@ void RecordingPort::BringBarToFront() {
 }
 
 std::string Down(std::uint8_t vk, bool extended) {
-    return KeyRow(msg::KeyDown, vk, Base(vk, extended) | 0x00000001u);
+    return KeyRow(host::msg::KeyDown, vk, Base(vk, extended) | 0x00000001u);
 }
 
 std::string Repeat(std::uint8_t vk) {
-    return KeyRow(msg::KeyDown, vk, Base(vk, false) | 0x40000001u);
+    return KeyRow(host::msg::KeyDown, vk, Base(vk, false) | 0x40000001u);
 }
 
 std::string Up(std::uint8_t vk, bool extended) {
-    return KeyRow(msg::KeyUp, vk, Base(vk, extended) | 0xC0000001u);
+    return KeyRow(host::msg::KeyUp, vk, Base(vk, extended) | 0xC0000001u);
 }
 
 std::string RawUp(std::uint8_t vk, std::uint32_t bits) {
-    return KeyRow(msg::KeyUp, vk, Base(vk, false) | bits);
+    return KeyRow(host::msg::KeyUp, vk, Base(vk, false) | bits);
 }
 
 std::string Slept(std::int64_t ms) {

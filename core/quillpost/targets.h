@@ -2,6 +2,8 @@
 // for at start-up, with what the bar does for each.
 #pragma once
 
+#include "core/host/emulator_window.h"
+
 #include <array>
 #include <cstdint>
 
@@ -18,10 +20,10 @@ struct Target {
 };
 
 inline constexpr std::array<Target, 4> kTargets{{
-    {L"Q17", "Q17p2 WinUI", 646, true, true},
-    {L"P8W", "PC88EmuWClass", 648, false, true},
-    {L"NP2", "NP2-MainWindow", 650, true, false},
-    {L"Xmill", "Xmill-MainWindow", 646, true, false},
+    {L"Q17", host::kQ17Class.narrow, 646, true, true},
+    {L"P8W", host::kP8wClass.narrow, 648, false, true},
+    {L"NP2", host::kNp2Class.narrow, 650, true, false},
+    {L"Xmill", host::kXmillClass.narrow, 646, true, false},
 }};
 
 // The window class of an index; an index past the table gives "" (finds

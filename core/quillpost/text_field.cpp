@@ -1,15 +1,11 @@
 // The text field's key rules, one handler per message kind.
 #include "core/quillpost/text_field.h"
 
-#include "core/quillpost/typing_port.h"
+#include "core/host/emulator_window.h"
 
 namespace q17::quillpost {
 
 namespace {
-
-constexpr std::uint32_t kBack = 0x08, kTab = 0x09, kReturn = 0x0D, kEscape = 0x1B, kSpace = 0x20;
-constexpr std::uint32_t kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28;
-constexpr std::uint32_t kNumpad0 = 0x60, kNumpad9 = 0x69;
 
 FieldStep Send(std::uint32_t message, std::uint32_t wParam, bool extended = false) {
     return {message, wParam, FieldAction::SendDirectKey, static_cast<std::uint8_t>(wParam),
@@ -21,14 +17,14 @@ FieldStep Send(std::uint32_t message, std::uint32_t wParam, bool extended = fals
 FieldStep TextFieldKeys::OnMessage(std::uint32_t message, std::uint32_t wParam,
                                    const std::function<bool()>& fieldIsEmpty) {
     switch (message) {
-    case msg::KeyDown:
+    case host::msg::KeyDown:
         return OnKeyDown(wParam);
-    case msg::KeyUp:
+    case host::msg::KeyUp:
         return OnKeyUp(wParam);
-    case msg::Char:
+    case host::msg::Char:
         return OnChar(wParam, fieldIsEmpty);
-    case msg::SetFocus:
-    case msg::KillFocus:
+    case host::msg::SetFocus:
+    case host::msg::KillFocus:
         Clear();
         return {message, wParam};
     default:
@@ -38,14 +34,14 @@ FieldStep TextFieldKeys::OnMessage(std::uint32_t message, std::uint32_t wParam,
 
 FieldStep TextFieldKeys::OnKeyDown(std::uint32_t wParam) {
     charSeen_ = enterSeen_ = backOnEmpty_ = false;
-    if (wParam == kLeft || wParam == kRight) {
+    if (wParam == host::vk::Left || wParam == host::vk::Right) {
         arrowDown_ = true;
     }
-    if (wParam == kUp || wParam == kDown) {
+    if (wParam == host::vk::Up || wParam == host::vk::Down) {
         arrowDown_ = true;
-        return {msg::Null, wParam}; // the combo box must not step through its list
+        return {host::msg::Null, wParam}; // the combo box must not step through its list
     }
-    return {msg::KeyDown, wParam};
+    return {host::msg::KeyDown, wParam};
 }
 
 void TextFieldKeys::Clear() {
@@ -61,36 +57,39 @@ FieldStep TextFieldKeys::OnKeyUp(std::uint32_t wParam) {
 }
 
 FieldStep TextFieldKeys::KeyUpStep(std::uint32_t wParam) const {
-    FieldStep pass{msg::KeyUp, wParam};
+    FieldStep pass{host::msg::KeyUp, wParam};
     switch (wParam) {
-    case kSpace:
-        return charSeen_ ? Send(msg::KeyUp, wParam) : pass;
-    case kBack:
-        return backOnEmpty_ ? Send(msg::KeyUp, wParam) : pass;
-    case kReturn:
-        return enterSeen_ ? FieldStep{msg::KeyUp, wParam, FieldAction::TypeText} : pass;
-    case kEscape:
-        return enterSeen_ ? Send(msg::KeyUp, wParam) : pass;
-    case kLeft:
-    case kUp:
-    case kRight:
-    case kDown:
-        return arrowDown_ ? Send(msg::KeyUp, wParam, true) : pass;
+    case host::vk::Space:
+        return charSeen_ ? Send(host::msg::KeyUp, wParam) : pass;
+    case host::vk::Back:
+        return backOnEmpty_ ? Send(host::msg::KeyUp, wParam) : pass;
+    case host::vk::Return:
+        return enterSeen_ ? FieldStep{host::msg::KeyUp, wParam, FieldAction::TypeText} : pass;
+    case host::vk::Escape:
+        return enterSeen_ ? Send(host::msg::KeyUp, wParam) : pass;
+    case host::vk::Left:
+    case host::vk::Up:
+    case host::vk::Right:
+    case host::vk::Down:
+        return arrowDown_ ? Send(host::msg::KeyUp, wParam, true) : pass;
     default:
-        return wParam >= kNumpad0 && wParam <= kNumpad9 ? Send(msg::KeyUp, wParam) : pass;
+        return wParam >= host::vk::Numpad0 && wParam <= host::vk::Numpad9
+                   ? Send(host::msg::KeyUp, wParam)
+                   : pass;
     }
 }
 
 FieldStep TextFieldKeys::OnChar(std::uint32_t wParam, const std::function<bool()>& fieldIsEmpty) {
     charSeen_ = true;
-    if (wParam == kBack && fieldIsEmpty()) {
+    if (wParam == host::vk::Back && fieldIsEmpty()) {
         backOnEmpty_ = true;
     }
-    if (wParam == kReturn || wParam == kEscape) {
+    if (wParam == host::vk::Return || wParam == host::vk::Escape) {
         enterSeen_ = true;
-        return {msg::Char, kTab}; // the control drops a Tab character: no insert, no beep
+        return {host::msg::Char,
+                host::vk::Tab}; // the control drops a Tab character: no insert, no beep
     }
-    return {msg::Char, wParam};
+    return {host::msg::Char, wParam};
 }
 
 bool DirectKeyAllowed(long compositionBytes, std::string_view halfText) {

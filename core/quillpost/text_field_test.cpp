@@ -2,14 +2,14 @@
 // messages one keystroke brings.
 #include "core/quillpost/text_field.h"
 
-#include "core/quillpost/typing_port.h"
+#include "core/host/emulator_window.h"
 
 #include <gtest/gtest.h>
 
 namespace q17::quillpost {
 namespace {
 
-constexpr std::uint32_t D = msg::KeyDown, U = msg::KeyUp, C = msg::Char;
+constexpr std::uint32_t D = host::msg::KeyDown, U = host::msg::KeyUp, C = host::msg::Char;
 constexpr FieldAction None = FieldAction::None, Type = FieldAction::TypeText,
                       Send = FieldAction::SendDirectKey;
 
@@ -52,8 +52,9 @@ TEST(TextFieldKeys, SpaceBackspaceAndEscapeGoDirectOnlyAfterTheirCharacter) {
 TEST(TextFieldKeys, ArrowsGoDirectAsExtendedKeysAndUpDownNeverReachTheBox) {
     ExpectSteps("left", {{D, 0x25, {D, 0x25}}, {U, 0x25, {U, 0x25, Send, 0x25, true}}});
     ExpectSteps("right", {{D, 0x27, {D, 0x27}}, {U, 0x27, {U, 0x27, Send, 0x27, true}}});
-    ExpectSteps("up", {{D, 0x26, {msg::Null, 0x26}}, {U, 0x26, {U, 0x26, Send, 0x26, true}}});
-    ExpectSteps("down", {{D, 0x28, {msg::Null, 0x28}}, {U, 0x28, {U, 0x28, Send, 0x28, true}}});
+    ExpectSteps("up", {{D, 0x26, {host::msg::Null, 0x26}}, {U, 0x26, {U, 0x26, Send, 0x26, true}}});
+    ExpectSteps("down",
+                {{D, 0x28, {host::msg::Null, 0x28}}, {U, 0x28, {U, 0x28, Send, 0x28, true}}});
     ExpectSteps(
         "a second key-up sends nothing",
         {{D, 0x25, {D, 0x25}}, {U, 0x25, {U, 0x25, Send, 0x25, true}}, {U, 0x25, {U, 0x25}}});
@@ -88,11 +89,11 @@ TEST(TextFieldKeys, AKeyUpActsOnceAndNeverAfterTheFocusMoved) {
         twice.push_back({U, s.key, s.acts});
         twice.push_back({U, s.key, {U, s.key}});
         ExpectSteps("acts once", twice, s.fieldEmpty);
-        for (std::uint32_t focus : {msg::SetFocus, msg::KillFocus}) {
+        for (std::uint32_t focus : {host::msg::SetFocus, host::msg::KillFocus}) {
             std::vector<Row> moved = once;
             moved.push_back({focus, 0, {focus, 0}});
             moved.push_back({U, s.key, {U, s.key}});
-            ExpectSteps(focus == msg::SetFocus ? "focus gained" : "focus lost", moved,
+            ExpectSteps(focus == host::msg::SetFocus ? "focus gained" : "focus lost", moved,
                         s.fieldEmpty);
         }
     }

@@ -19,14 +19,14 @@ class Typing {
         port_.FocusTarget();
         if (!job_.fieldEmpty) {
             state_ = port_.GetKeyboardState();
-            savedScroll_ = state_[kVkScroll];
+            savedScroll_ = state_[host::vk::Scroll];
             KanaModeOn();
             port_.AttachToTarget(false);
             TypeBytes();
             port_.AttachToTarget(true);
             KanaModeOff();
         }
-        Stroke(kVkReturn, KeyPress | KeyRelease);
+        Stroke(host::vk::Return, KeyPress | KeyRelease);
         port_.FocusBar();
         port_.AttachToTarget(false);
         port_.BringBarToFront();
@@ -39,7 +39,7 @@ class Typing {
     }
 
     void SetScroll(std::uint8_t value) {
-        state_[kVkScroll] = value;
+        state_[host::vk::Scroll] = value;
         port_.SetKeyboardState(state_);
     }
 
@@ -52,15 +52,16 @@ class Typing {
         case TargetKind::P8W:
             if (savedScroll_ == 0) {
                 SetScroll(1);
-                Stroke(kVkScroll, KeyPress | KeyRelease);
+                Stroke(host::vk::Scroll, KeyPress | KeyRelease);
             }
             break;
         case TargetKind::NP2:
         case TargetKind::Xmill:
-            port_.PostKey(msg::KeyUp, kVkAlphanumeric,
-                          KeyParamBase(port_, kVkAlphanumeric, false) | 1u);
+            port_.PostKey(host::msg::KeyUp, host::vk::Alphanumeric,
+                          KeyParamBase(port_, host::vk::Alphanumeric, false) |
+                              host::kRepeatCountOne);
             port_.Sleep(job_.waitMs);
-            Stroke(kVkHiragana, KeyPress);
+            Stroke(host::vk::Hiragana, KeyPress);
             break;
         }
     }
@@ -73,12 +74,12 @@ class Typing {
         case TargetKind::P8W:
             if (savedScroll_ == 0) {
                 SetScroll(0);
-                Stroke(kVkScroll, KeyPress | KeyRelease);
+                Stroke(host::vk::Scroll, KeyPress | KeyRelease);
             }
             break;
         case TargetKind::NP2:
         case TargetKind::Xmill:
-            Stroke(kVkHiragana, KeyRepeat);
+            Stroke(host::vk::Hiragana, KeyRepeat);
             break;
         }
     }
@@ -90,13 +91,13 @@ class Typing {
         for (char ch : job_.halfText) {
             kana::KeyStroke key = KeyForByte(port_, static_cast<std::uint8_t>(ch));
             if (key.shift != shiftHeld) {
-                Stroke(kVkShift, key.shift ? KeyPress : KeyRelease);
+                Stroke(host::vk::Shift, key.shift ? KeyPress : KeyRelease);
                 shiftHeld = key.shift;
             }
             Stroke(key.code, KeyPress | KeyRelease);
         }
         if (shiftHeld) {
-            Stroke(kVkShift, KeyRelease);
+            Stroke(host::vk::Shift, KeyRelease);
         }
     }
 

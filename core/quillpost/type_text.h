@@ -10,12 +10,6 @@
 
 namespace q17::quillpost {
 
-inline constexpr std::uint8_t kVkShift = 0x10;
-inline constexpr std::uint8_t kVkReturn = 0x0D;
-inline constexpr std::uint8_t kVkScroll = 0x91;
-inline constexpr std::uint8_t kVkAlphanumeric = 0xF0;
-inline constexpr std::uint8_t kVkHiragana = 0xF2;
-
 struct TypingJob {
     TargetKind target = TargetKind::Q17;
     std::int32_t waitMs = 50;

@@ -3,6 +3,7 @@
 // keyboard layout. The Win32 shell implements it; tests record it.
 #pragma once
 
+#include "core/host/emulator_window.h"
 #include "core/kana/kana_keys.h"
 
 #include <array>
@@ -11,23 +12,14 @@
 
 namespace q17::quillpost {
 
-// Window message numbers of the key messages.
-namespace msg {
-constexpr std::uint32_t Null = 0x0000;
-constexpr std::uint32_t SetFocus = 0x0007;
-constexpr std::uint32_t KillFocus = 0x0008;
-constexpr std::uint32_t KeyDown = 0x0100;
-constexpr std::uint32_t KeyUp = 0x0101;
-constexpr std::uint32_t Char = 0x0102;
-} // namespace msg
-
 using KeyboardState = std::array<std::uint8_t, 256>;
 
 class TypingPort {
   public:
     virtual ~TypingPort() = default;
 
-    // Posts a key message to the target window; the result is ignored.
+    // Posts a key message (host::msg) to the target window; the result is
+    // ignored.
     virtual void PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_t lParam) = 0;
     // Waits are 64-bit: a press waits twice a wait of up to 2^31 - 1 ms.
     virtual void Sleep(std::int64_t ms) = 0;

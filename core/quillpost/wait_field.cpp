@@ -1,7 +1,7 @@
 // Reading the wait and filtering the wait field's keys.
 #include "core/quillpost/wait_field.h"
 
-#include "core/quillpost/typing_port.h"
+#include "core/host/emulator_window.h"
 #include "core/text/number.h"
 
 #include <algorithm>
@@ -13,12 +13,12 @@ std::int32_t WaitFromText(std::wstring_view text) {
 }
 
 std::uint32_t FilterWaitEditParam(std::uint32_t message, std::uint32_t wParam) {
-    bool allowedKey =
-        wParam == 8 || wParam == 9 || wParam == 13 || (wParam >= '0' && wParam <= '9');
-    if (message == msg::KeyDown && !allowedKey) {
+    bool allowedKey = wParam == host::vk::Back || wParam == host::vk::Tab ||
+                      wParam == host::vk::Return || (wParam >= '0' && wParam <= '9');
+    if (message == host::msg::KeyDown && !allowedKey) {
         wParam = 0;
     }
-    return wParam == 13 ? 9 : wParam;
+    return wParam == host::vk::Return ? host::vk::Tab : wParam;
 }
 
 } // namespace q17::quillpost

@@ -1,7 +1,7 @@
 // The wait field: reading a wait from any text and the keys it lets through.
 #include "core/quillpost/wait_field.h"
 
-#include "core/quillpost/typing_port.h"
+#include "core/host/emulator_window.h"
 
 #include <gtest/gtest.h>
 
@@ -34,20 +34,20 @@ TEST(WaitFromText, ReadsSignAndDigitsUpToTheFirstOtherCharacterAndKeepsTenAtLeas
 
 TEST(FilterWaitEditParam, KeyDownsOtherThanEditingKeysAndDigitsBecomeKeyZero) {
     for (std::uint32_t vk : {8u, 9u, 0x30u, 0x35u, 0x39u}) {
-        EXPECT_EQ(FilterWaitEditParam(msg::KeyDown, vk), vk);
+        EXPECT_EQ(FilterWaitEditParam(host::msg::KeyDown, vk), vk);
     }
     for (std::uint32_t vk : {0x25u, 0x2Eu, 0x41u, 0x60u, 0x69u, 0x20u, 0x1Bu}) {
-        EXPECT_EQ(FilterWaitEditParam(msg::KeyDown, vk), 0u) << vk;
+        EXPECT_EQ(FilterWaitEditParam(host::msg::KeyDown, vk), 0u) << vk;
     }
 }
 
 TEST(FilterWaitEditParam, ReturnBecomesTabInEveryMessageAndNothingElseChangesOutsideKeyDowns) {
-    EXPECT_EQ(FilterWaitEditParam(msg::KeyDown, 13), 9u);
-    EXPECT_EQ(FilterWaitEditParam(msg::Char, 13), 9u);
-    EXPECT_EQ(FilterWaitEditParam(msg::KeyUp, 13), 9u);
+    EXPECT_EQ(FilterWaitEditParam(host::msg::KeyDown, 13), 9u);
+    EXPECT_EQ(FilterWaitEditParam(host::msg::Char, 13), 9u);
+    EXPECT_EQ(FilterWaitEditParam(host::msg::KeyUp, 13), 9u);
     EXPECT_EQ(FilterWaitEditParam(0x0200, 13), 9u);
-    EXPECT_EQ(FilterWaitEditParam(msg::Char, 'a'), static_cast<std::uint32_t>('a'));
-    EXPECT_EQ(FilterWaitEditParam(msg::KeyUp, 0x41), 0x41u);
+    EXPECT_EQ(FilterWaitEditParam(host::msg::Char, 'a'), static_cast<std::uint32_t>('a'));
+    EXPECT_EQ(FilterWaitEditParam(host::msg::KeyUp, 0x41), 0x41u);
 }
 
 } // namespace

@@ -9,14 +9,14 @@ void FiringEngine::PostKeys(const KeySet& keys, std::uint32_t message, std::uint
     std::size_t count = std::min(keys.KeyCodes.size(), kMaxKeys);
     for (std::size_t i = 0; i < count; ++i) {
         host_.PostKey(message, keys.KeyCodes[i], flags | keys.KeyBits[i]);
-        host_.Sleep(flags == kFirstDownFlags ? keys.KeyWait : 0);
+        host_.Sleep(flags == host::kFirstPressFlags ? keys.KeyWait : 0);
     }
 }
 
 void FiringEngine::PressKeys() {
     MarkBusy(true);
     pressed_ = keys_;
-    PostKeys(pressed_, kWmKeyDown, kFirstDownFlags);
+    PostKeys(pressed_, host::msg::KeyDown, host::kFirstPressFlags);
     Arm(HoldTimer, holdTime_);
     if (holdTime_ > kRepeatThresholdMs) {
         Arm(RepeatTimer, kRepeatPeriodMs);
@@ -54,7 +54,7 @@ void FiringEngine::ReleaseAllKeys() {
 }
 
 void FiringEngine::ReleasePressed() {
-    PostKeys(pressed_, kWmKeyUp, kReleaseFlags);
+    PostKeys(pressed_, host::msg::KeyUp, host::kReleaseFlags);
     pressed_.Clear();
 }
 
@@ -64,7 +64,7 @@ void FiringEngine::OnTimer(int id) {
         EndPress();
         break;
     case RepeatTimer:
-        PostKeys(pressed_, kWmKeyDown, kRepeatFlags);
+        PostKeys(pressed_, host::msg::KeyDown, host::kRepeatFlags);
         break;
     case GapTimer:
         NextPress();

@@ -3,19 +3,12 @@
 // starts over after a short gap. Driven by three timers of the bar window.
 #pragma once
 
+#include "core/host/emulator_window.h"
 #include "core/rapidkey/key_set.h"
 
 #include <cstdint>
 
 namespace q17::rapidkey {
-
-constexpr std::uint32_t kWmKeyDown = 0x0100;
-constexpr std::uint32_t kWmKeyUp = 0x0101;
-
-// lParam flags of the three kinds of key message (repeat count 1).
-constexpr std::uint32_t kFirstDownFlags = 0x00000001;
-constexpr std::uint32_t kRepeatFlags = 0x40000001;
-constexpr std::uint32_t kReleaseFlags = 0xC0000001;
 
 enum TimerId : int { HoldTimer = 1, RepeatTimer = 2, GapTimer = 3 };
 
@@ -30,7 +23,8 @@ constexpr std::int32_t kMinTimerPeriodMs = 10;
 class EngineHost {
   public:
     virtual ~EngineHost() = default;
-    // Posts a key message to the host window; failures are ignored.
+    // Posts a key message (host::msg) to the host window; failures are
+    // ignored.
     virtual void PostKey(std::uint32_t message, std::uint8_t virtualKey, std::uint32_t lParam) = 0;
     virtual void Sleep(std::int32_t ms) = 0;
     // Arms (or re-arms with a new period) the bar's timer with this id.

@@ -18,8 +18,8 @@ struct Row {
     bool operator==(const Row&) const = default;
 };
 
-constexpr std::uint32_t kDown = kWmKeyDown;
-constexpr std::uint32_t kUp = kWmKeyUp;
+constexpr std::uint32_t kDown = host::msg::KeyDown;
+constexpr std::uint32_t kUp = host::msg::KeyUp;
 constexpr std::uint32_t kPressEnded = 0xE0D; // a log row for the bar's notification
 
 // Records posts, sleeps and timers against a virtual clock. Timers that

@@ -9,7 +9,6 @@ namespace q17::rapidkey {
 
 namespace {
 
-constexpr std::uint32_t kWasDownBit = 0x40000000;
 constexpr std::size_t kMaxKeyNameBytes = 15; // a 16-byte buffer
 constexpr std::string_view kRightPrefix = "Right ";
 constexpr std::string_view kCountSuffix = "\x8C\xC2"; // 個 in code page 932
@@ -17,7 +16,7 @@ constexpr std::string_view kCountSuffix = "\x8C\xC2"; // 個 in code page 932
 } // namespace
 
 bool CaptureKey(KeySet& keys, std::uint32_t virtualKey, std::uint32_t lParam) {
-    if ((lParam & kWasDownBit) != 0) {
+    if ((lParam & host::kWasDownBit) != 0) {
         return false;
     }
     auto code = static_cast<std::uint8_t>(virtualKey);
@@ -25,7 +24,7 @@ bool CaptureKey(KeySet& keys, std::uint32_t virtualKey, std::uint32_t lParam) {
         return false;
     }
     keys.KeyCodes.push_back(code);
-    keys.KeyBits.push_back(lParam & kScanAndExtendedBits);
+    keys.KeyBits.push_back(lParam & host::kScanAndExtendedBits);
     return true;
 }
 

@@ -22,7 +22,8 @@ unsigned TokenValue(std::string_view token) {
 std::string EncodeKeyList(const KeySet& keys) {
     std::string text;
     for (std::size_t i = 0; i < keys.KeyCodes.size(); ++i) {
-        unsigned value = keys.KeyCodes[i] | ((keys.KeyBits[i] & kExtendedBit) != 0 ? 0x100u : 0u);
+        unsigned value =
+            keys.KeyCodes[i] | ((keys.KeyBits[i] & host::kExtendedBit) != 0 ? 0x100u : 0u);
         char token[8];
         std::snprintf(token, sizeof token, "%03X", value);
         if (!text.empty()) {
@@ -45,7 +46,7 @@ void DecodeKeyList(std::string_view text, const ScanCodeMap& scanCodes, KeySet& 
         unsigned value = TokenValue(chunk.substr(0, 3));
         auto code = static_cast<std::uint8_t>(value & 0xFF);
         keys.KeyCodes.push_back(code);
-        keys.KeyBits.push_back((scanCodes.ScanCode(code) | (value & 0x100u)) << 16);
+        keys.KeyBits.push_back(host::KeyBits(scanCodes.ScanCode(code), (value & 0x100u) != 0));
     } while (text.size() >= 2);
 }
 

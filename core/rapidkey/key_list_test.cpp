@@ -16,7 +16,7 @@ class OffsetScanCodes : public ScanCodeMap {
 
 std::uint32_t Bits(std::uint8_t vk, bool extended) {
     return (static_cast<std::uint32_t>(static_cast<std::uint8_t>(vk + 0x20)) << 16) |
-           (extended ? kExtendedBit : 0u);
+           (extended ? host::kExtendedBit : 0u);
 }
 
 TEST(EncodeKeyList, TokensAreThreeUpperHexDigitsWithTheExtendedFlag) {

@@ -2,6 +2,8 @@
 // their key messages, and the pause after each first key-down.
 #pragma once
 
+#include "core/host/emulator_window.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,10 +12,6 @@ namespace q17::rapidkey {
 
 // The engine counts keys in 8 bits: longer sets are cut to this many keys.
 constexpr std::size_t kMaxKeys = 256;
-
-// Bits 16-23 (scan code) and 24 (extended key) of a key message's lParam.
-constexpr std::uint32_t kScanAndExtendedBits = 0x01FF0000;
-constexpr std::uint32_t kExtendedBit = 0x01000000;
 
 struct KeySet {
     std::vector<std::uint8_t> KeyCodes; // virtual-key codes, in pressing order

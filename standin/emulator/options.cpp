@@ -1,6 +1,8 @@
 // Command-line parsing of the stand-in emulator.
 #include "standin/emulator/options.h"
 
+#include "core/host/emulator_window.h"
+
 #include <cwchar>
 
 namespace q17::standin {
@@ -15,10 +17,10 @@ struct KindEntry {
 };
 
 constexpr KindEntry kKinds[] = {
-    {EmulatorKind::Q17, L"Q17", "Q17", L"Q17p2 WinUI"},
-    {EmulatorKind::P8W, L"P8W", "P8W", L"PC88EmuWClass"},
-    {EmulatorKind::NP2, L"NP2", "NP2", L"NP2-MainWindow"},
-    {EmulatorKind::Xmill, L"Xmill", "Xmill", L"Xmill-MainWindow"},
+    {EmulatorKind::Q17, L"Q17", "Q17", host::kQ17Class.wide},
+    {EmulatorKind::P8W, L"P8W", "P8W", host::kP8wClass.wide},
+    {EmulatorKind::NP2, L"NP2", "NP2", host::kNp2Class.wide},
+    {EmulatorKind::Xmill, L"Xmill", "Xmill", host::kXmillClass.wide},
 };
 
 const KindEntry& EntryOf(EmulatorKind kind) {

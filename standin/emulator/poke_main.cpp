@@ -18,8 +18,11 @@
 //                                      runs PROGRAM on the desktop DESKTOP,
 //                                      waits for it and exits with its code
 // Prints what it did; exits with 1 when the window is missing, 2 on bad usage.
+#include "core/host/emulator_window.h"
+
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <optional>
@@ -59,11 +62,11 @@ std::optional<WPARAM> KeyOf(wchar_t c) {
 }
 
 void PressKey(HWND window, WPARAM key, DWORD delayMs) {
-    LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC))
-                  << 16;
-    PostMessageW(window, WM_KEYDOWN, key, scan | 0x00000001);
+    auto scan = static_cast<std::uint8_t>(MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC));
+    std::uint32_t bits = q17::host::KeyBits(scan, false);
+    PostMessageW(window, WM_KEYDOWN, key, static_cast<LPARAM>(bits | q17::host::kFirstPressFlags));
     Sleep(delayMs);
-    PostMessageW(window, WM_KEYUP, key, scan | static_cast<LPARAM>(0xC0000001));
+    PostMessageW(window, WM_KEYUP, key, static_cast<LPARAM>(bits | q17::host::kReleaseFlags));
     Sleep(delayMs);
 }
 

@@ -11,7 +11,7 @@ namespace q17::rapidkey::test {
 
 std::string WindowsStyleKeyNames::KeyName(std::uint32_t bits) const {
     std::uint32_t scan = (bits >> 16) & 0xFF;
-    bool extended = (bits & kExtendedBit) != 0;
+    bool extended = (bits & host::kExtendedBit) != 0;
     if (scan == 0x1D) {
         return extended ? "Right Ctrl" : "Ctrl";
     }
@@ -106,7 +106,7 @@ std::string EditorBytes(FileEncoding encoding, const std::wstring& text) {
 }
 
 std::uint32_t ScanBits(WORD vk, bool extended) {
-    return (MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) << 16) | (extended ? kExtendedBit : 0u);
+    return (MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) << 16) | (extended ? host::kExtendedBit : 0u);
 }
 
 void SendKey(WORD virtualKey, bool up, bool extended) {

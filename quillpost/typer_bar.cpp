@@ -126,7 +126,7 @@ void TyperBar::InitTyper() {
 }
 
 void TyperBar::FindTarget(std::size_t index) {
-    targetHandle_ = FindWindowA(WindowClassOf(index), nullptr);
+    targetHandle_ = FindWindowW(WindowClassOf(index), nullptr);
 }
 
 bool TyperBar::EnsureTarget() {

@@ -1,5 +1,5 @@
 // Measures how long programs take from CreateProcess to their first visible
-// top-level window: startup_timer RUNS program... prints, per program, the
+// top-level window: startup_bench RUNS program... prints, per program, the
 // median and the range in milliseconds.
 #include <windows.h>
 
@@ -62,7 +62,7 @@ double TimeOneStart(const std::wstring& program) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) {
-        std::fwprintf(stderr, L"usage: startup_timer RUNS program...\n");
+        std::fwprintf(stderr, L"usage: startup_bench RUNS program...\n");
         return 2;
     }
     int runs = std::max(1, _wtoi(argv[1]));

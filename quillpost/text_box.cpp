@@ -67,13 +67,47 @@ void TyperBar::TypeText() {
     std::wstring field = TextBoxText();
     std::string halfText = ToHalfKana(field);
     win::TimerResolution1ms resolution;
-    Win32TypingPort port(targetHandle_, hwnd(), textBox_);
+    Win32TypingPort port(targetHandle_, hwnd(), textBox_, heldInput_);
+    sending_ = true;
     quillpost::TypeText(port,
                         {static_cast<TargetKind>(targetIndex_), waitMs_, field.empty(), halfText});
+    sending_ = false;
     if (!field.empty()) {
         RememberText(field);
     }
     ClearTextBox();
+    PostHeldInput();
+}
+
+void TyperBar::PostHeldInput() {
+    if (!heldInput_.empty() && !heldInputPosted_) {
+        heldInputPosted_ = PostMessageW(hwnd(), kHandleHeldInput, 0, 0) != FALSE;
+    }
+}
+
+// Handled one at a time from the queue, so that the characters a key-down
+// gives come before the next key, as in the message loop. A key goes where
+// the focus is now (a click before it may have moved it), with its own key
+// state (Shift).
+void TyperBar::HandleHeldInput() {
+    heldInputPosted_ = false;
+    if (heldInput_.empty()) {
+        return;
+    }
+    HeldMessage held = heldInput_.front();
+    heldInput_.pop_front();
+    MSG& message = held.message;
+    if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) {
+        SetKeyboardState(held.keys.data());
+        if (GetFocus() != nullptr) {
+            message.hwnd = GetFocus();
+        }
+    }
+    if (!HandleTabKey(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    PostHeldInput();
 }
 
 void TyperBar::RememberText(const std::wstring& text) {
@@ -99,7 +133,7 @@ void TyperBar::SendDirectKey(std::uint8_t vk, bool extended) {
         win::TimerResolution1ms resolution;
         SetForegroundWindow(targetHandle_);
         Sleep(static_cast<DWORD>(waitMs_));
-        Win32TypingPort port(targetHandle_, hwnd(), textBox_);
+        Win32TypingPort port(targetHandle_, hwnd(), textBox_, heldInput_);
         PostKeyStroke(port, waitMs_, vk, KeyPress | KeyRelease, extended);
         ClearTextBox();
         SetForegroundWindow(hwnd());

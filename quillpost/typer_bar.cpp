@@ -244,6 +244,13 @@ LRESULT TyperBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         focusMemory_.Restore(hwnd(), textBox_);
         return 0;
+    case WM_MOUSEACTIVATE:
+        // A click held during a send does not take the keyboard from the
+        // emulator while it is being typed into; it acts after the send.
+        if (sending_) {
+            return MA_NOACTIVATE;
+        }
+        break;
     case WM_SETCURSOR:
         if (OnSetCursor(reinterpret_cast<HWND>(wParam))) {
             return TRUE;
@@ -251,6 +258,9 @@ LRESULT TyperBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case kWaitPicked:
         SetFocus(textBox_);
+        return 0;
+    case kHandleHeldInput:
+        HandleHeldInput();
         return 0;
     case WM_ENDSESSION:
         // The session ends without destroying the bar: the display and the

@@ -11,6 +11,7 @@
 #include "core/quillpost/targets.h"
 #include "core/quillpost/text_field.h"
 #include "core/quillpost/wait_field.h"
+#include "quillpost/win32_typing_port.h"
 #include "win/focus_memory.h"
 #include "win/font.h"
 #include "win/window.h"
@@ -67,6 +68,11 @@ class TyperBar : public win::Window {
     std::wstring TextBoxText() const;
     static LRESULT CALLBACK TextEditHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR barData);
+    // The input that came for the bar while a send ran, one message each
+    // time kHandleHeldInput comes, as the message loop would have handled it.
+    void PostHeldInput();
+    void HandleHeldInput();
+    static constexpr UINT kHandleHeldInput = WM_APP + 2;
 
     // Screen mode and speed (screen_mode.cpp, speed.cpp).
     void ToggleScreen();
@@ -92,6 +98,9 @@ class TyperBar : public win::Window {
     HWND waitEdit_ = nullptr;
     HWND textEdit_ = nullptr;
     TextFieldKeys textKeys_;
+    bool sending_ = false; // TypeText is posting the field
+    HeldInput heldInput_;
+    bool heldInputPosted_ = false; // a kHandleHeldInput is in the queue
 
     bool fullScreen_ = false;
     DEVMODEW savedDisplayMode_{};

@@ -8,9 +8,9 @@
 
 namespace q17::quillpost {
 
-Win32TypingPort::Win32TypingPort(HWND target, HWND bar, HWND textBox)
-    : target_(target), bar_(bar), textBox_(textBox), ownThread_(GetCurrentThreadId()),
-      targetThread_(GetWindowThreadProcessId(target, nullptr)) {}
+Win32TypingPort::Win32TypingPort(HWND target, HWND bar, HWND textBox, HeldInput& heldInput)
+    : target_(target), bar_(bar), textBox_(textBox), heldInput_(heldInput),
+      ownThread_(GetCurrentThreadId()), targetThread_(GetWindowThreadProcessId(target, nullptr)) {}
 
 void Win32TypingPort::PostKey(std::uint32_t message, std::uint8_t vk, std::uint32_t lParam) {
     // A null window would post the key into our own thread's queue.
@@ -68,7 +68,22 @@ void Win32TypingPort::SetKeyboardState(const KeyboardState& state) {
 }
 
 void Win32TypingPort::AttachToTarget(bool attach) {
+    HoldInput();
     AttachThreadInput(ownThread_, targetThread_, attach ? TRUE : FALSE);
+    // Wine leaves no foreground window after the attach, and keys typed then
+    // reach nobody: the bar takes them while the characters are posted.
+    if (!attach && GetForegroundWindow() == nullptr) {
+        SetForegroundWindow(bar_);
+    }
+}
+
+// Only the input of our own thread's windows: the target's stays its own.
+void Win32TypingPort::HoldInput() {
+    HeldMessage held{};
+    while (PeekMessageW(&held.message, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) {
+        ::GetKeyboardState(held.keys.data());
+        heldInput_.push_back(held);
+    }
 }
 
 std::uint32_t Win32TypingPort::ForegroundLockTimeout() {

@@ -1,7 +1,8 @@
 // What a person does with Quillpost, with real clicks and keystrokes: after
 // a send, keys sent straight to the emulator or a switch to another window
 // and back, the next keys land where the user was typing and nothing stray
-// reaches the emulator; every way out of full-screen mode puts the display
+// reaches the emulator; what the user types or clicks during a send lands in
+// the bar after it; every way out of full-screen mode puts the display
 // and the emulator back. Run under a Japanese and a Latin locale.
 #include <gtest/gtest.h>
 
@@ -108,6 +109,97 @@ TEST_P(QuillpostSendFlow, SendThenTypeAgainLandsInTheTextField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, QuillpostSendFlow, ::testing::ValuesIn(kSendFlows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the user types or clicks while a line is being sent waits for the
+// send to end and then lands in the bar, in order; the emulator gets the
+// line, and what the user sent meanwhile after it, once.
+enum class Moment {
+    KanaModeOn, // the emulator is in kana mode, before the line's first key
+    FirstKey,   // the line's first key has arrived
+    Return,     // the Return after the line has gone down
+};
+
+struct DuringSend {
+    const char* name;
+    Moment moment;
+    void (*act)(QuillpostBar& bar);
+    bool inWaitField;          // the keyboard ends there, else in the text field
+    const wchar_t* text;       // the text field's text afterwards
+    std::vector<KeyRow> sends; // what reaches the emulator after the line
+};
+
+void ClickTheWaitField(QuillpostBar& q) {
+    EXPECT_TRUE(Click(q.WaitEdit()));
+}
+
+const DuringSend kDuringSend[] = {
+    {"Typing", Moment::FirstKey, [](QuillpostBar&) { TypeKeys(L"Xy"); }, false, L"Xy", {}},
+    {"ClickBeforeTheLine", Moment::KanaModeOn, ClickTheWaitField, true, L"", {}},
+    {"ClickOnTheWaitField", Moment::FirstKey, ClickTheWaitField, true, L"", {}},
+    {"ClickAtTheReturn", Moment::Return, ClickTheWaitField, true, L"", {}},
+    {"ALineAndReturn", Moment::FirstKey,
+     [](QuillpostBar&) {
+         TypeText(L"x");
+         PressKey(VK_RETURN);
+     },
+     false, L"", Rows({StrokeRows('X'), StrokeRows(VK_RETURN)})},
+};
+
+// Whether the emulator had the keyboard focus whenever a key came to it.
+bool FocusedAtEveryKey(const std::vector<LogEvent>& events) {
+    bool focused = false;
+    for (const LogEvent& event : events) {
+        if (event.kind == "FOCUS") {
+            focused = event.ValueNumber() == 1;
+        } else if (event.kind == "KEY" && !focused) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrintTo(const DuringSend& flow, std::ostream* out) {
+    *out << flow.name;
+}
+
+class QuillpostDuringSend : public QuillpostFlow, public ::testing::WithParamInterface<DuringSend> {
+  protected:
+    void WaitFor(Moment moment) {
+        if (moment == Moment::KanaModeOn) {
+            ASSERT_TRUE(rig.host.WaitForEvent(
+                "SCROLL", [](const LogEvent& e) { return e.ValueNumber() == 1; }));
+        } else {
+            size_t keys = moment == Moment::FirstKey ? 1 : 7;
+            ASSERT_EQ(rig.host.WaitForKeys(keys).size(), keys);
+        }
+    }
+};
+
+TEST_P(QuillpostDuringSend, WhatTheUserDoesMeanwhileLandsInTheBarAfterwards) {
+    const DuringSend& flow = GetParam();
+    // Long enough to type and click during each part of the send: 13 waits
+    // of 200 ms.
+    quillpost().SetWait(L"200");
+    HWND field = quillpost().TextEdit();
+    ClickInto(field);
+    TypeInto(field, L"かなた");
+    PressKey(VK_RETURN);
+    WaitFor(flow.moment);
+    flow.act(quillpost());
+    const std::vector<KeyRow> sent = Rows(
+        {StrokeRows('T'), StrokeRows('U'), StrokeRows('Q'), StrokeRows(VK_RETURN), flow.sends});
+    rig.host.WaitForKeys(sent.size());
+    HWND edit = flow.inWaitField ? quillpost().WaitEdit() : field;
+    EXPECT_TRUE(WaitForFocus(edit)) << ReadInputFocus();
+    WaitUntil([&] { return TextOf(field) == flow.text; }, kInputWaitMs);
+    EXPECT_EQ(TextOf(field), flow.text) << ReadInputFocus();
+    ExpectKeySequence(sent, rig.host.KeysWhenQuiet());
+    EXPECT_TRUE(FocusedAtEveryKey(rig.host.Events()));
+    EXPECT_EQ(TextOf(quillpost().WaitEdit()), L"200");
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, QuillpostDuringSend, ::testing::ValuesIn(kDuringSend),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A number typed into the wait field after a send, then Return: the

@@ -39,7 +39,8 @@ TEST(ToHalfKana, GivesJisX0201KatakanaOnEveryLocale) {
 }
 
 TEST(Win32TypingPort, LooksBytesUpAsCodePage932CharactersOnOurLayout) {
-    quillpost::Win32TypingPort port(nullptr, nullptr, nullptr);
+    quillpost::HeldInput heldInput;
+    quillpost::Win32TypingPort port(nullptr, nullptr, nullptr, heldInput);
     EXPECT_EQ(quillpost::KeyForByte(port, 'a'), (kana::KeyStroke{'A', false}));
     EXPECT_EQ(quillpost::KeyForByte(port, 'A'), (kana::KeyStroke{'A', true}));
     // No layout here types half-width kana: the JIS kana table's keys.

@@ -2,16 +2,17 @@
 // sending text, the lone-space rule, function keys and a missing host.
 #include "core/kanabar/bar.h"
 #include "core/kanabar/fake_bar_system.h"
+#include "tests/support/concat.h"
 
 #include <gtest/gtest.h>
 
 namespace q17::kanabar {
 namespace {
 
+using q17::test::Concat;
 using testing::ExpectLog;
 using testing::FakeBarSystem;
 using testing::KeyPress;
-using testing::Lines;
 
 // A send's first and last effects around its keys.
 const std::vector<std::string> kSendStart = {"sending", "foreground host"};
@@ -38,7 +39,7 @@ TEST_F(BarKeys, TypedKanaIsShownHalfWidthAndSentAsKeysThenReturn) {
     fake.log.clear();
 
     bar.btnSendClick();
-    ExpectLog(Lines({kSendStart, KeyPress('T'), KeyPress('U'), KeyPress(0x0D), kSendEnd}),
+    ExpectLog(Concat({kSendStart, KeyPress('T'), KeyPress('U'), KeyPress(0x0D), kSendEnd}),
               fake.log);
     EXPECT_EQ(fake.input, "");
     EXPECT_EQ(fake.kana, "");
@@ -46,7 +47,7 @@ TEST_F(BarKeys, TypedKanaIsShownHalfWidthAndSentAsKeysThenReturn) {
 
 TEST_F(BarKeys, EmptySendPostsOnlyReturn) {
     bar.btnSendClick();
-    ExpectLog(Lines({kSendStart, KeyPress(0x0D), kSendEnd}), fake.log);
+    ExpectLog(Concat({kSendStart, KeyPress(0x0D), kSendEnd}), fake.log);
 }
 
 TEST_F(BarKeys, SendsWhatEdtKanaHoldsByteByByte) {
@@ -55,8 +56,8 @@ TEST_F(BarKeys, SendsWhatEdtKanaHoldsByteByByte) {
     fake.kana = "\xA7\x82\xa9"
                 "A";
     bar.btnSendClick();
-    ExpectLog(Lines({kSendStart, KeyPress('3', true), KeyPress(0), KeyPress('4', true), KeyPress(0),
-                     KeyPress(0x0D), kSendEnd}),
+    ExpectLog(Concat({kSendStart, KeyPress('3', true), KeyPress(0), KeyPress('4', true),
+                      KeyPress(0), KeyPress(0x0D), kSendEnd}),
               fake.log);
 }
 
@@ -65,9 +66,9 @@ TEST_F(BarKeys, LoneSpacePostsOneSpaceAndEmptiesBothBoxes) {
         fake.log.clear();
         fake.kana = "stale";
         Type(space);
-        ExpectLog(Lines({{"foreground host"},
-                         KeyPress(0x20),
-                         {"foreground bar", "focus edt2b", "edt2b = ''", "edtKana = ''"}}),
+        ExpectLog(Concat({{"foreground host"},
+                          KeyPress(0x20),
+                          {"foreground bar", "focus edt2b", "edt2b = ''", "edtKana = ''"}}),
                   fake.log);
         EXPECT_EQ(fake.input, "");
         EXPECT_EQ(fake.kana, "");
@@ -105,7 +106,7 @@ TEST_F(BarKeys, MissingOrHungHostShowsTheMessageOnceAndChangesNothing) {
     fake.hostAnswers = true;
     fake.log.clear();
     bar.edt2bKeyDown(0x70, {});
-    ExpectLog(Lines({{"foreground host"}, KeyPress(0x70), {"foreground bar", "focus edt2b"}}),
+    ExpectLog(Concat({{"foreground host"}, KeyPress(0x70), {"foreground bar", "focus edt2b"}}),
               fake.log);
 }
 
@@ -114,7 +115,7 @@ TEST_F(BarKeys, ClosingTheBarDuringASendDropsTheRest) {
     int pumps = 0;
     fake.onPump = [&] { fake.closed = ++pumps == 3; }; // closed during ｧ's key-up
     bar.btnSendClick();
-    ExpectLog(Lines({kSendStart, KeyPress('3', true)}), fake.log);
+    ExpectLog(Concat({kSendStart, KeyPress('3', true)}), fake.log);
 }
 
 TEST_F(BarKeys, NothingElseIsSentWhileASendRuns) {
@@ -130,18 +131,19 @@ TEST_F(BarKeys, NothingElseIsSentWhileASendRuns) {
     bar.btnSendClick();
     std::vector<std::string> first = KeyPress('3');
     first.insert(first.begin() + 1, "edtKana = ' '");
-    ExpectLog(Lines({kSendStart, first, KeyPress(0x0D), kSendEnd}), fake.log);
+    ExpectLog(Concat({kSendStart, first, KeyPress(0x0D), kSendEnd}), fake.log);
 
     fake.log.clear();
     bar.edt2bKeyDown(0x70, {}); // afterwards as ever
-    ExpectLog(Lines({{"foreground host"}, KeyPress(0x70), {"foreground bar", "focus edt2b"}}),
+    ExpectLog(Concat({{"foreground host"}, KeyPress(0x70), {"foreground bar", "focus edt2b"}}),
               fake.log);
 }
 
 TEST_F(BarKeys, FunctionKeyGoesThroughSendACode) {
     bar.edt2bKeyDown(0x76, {}); // F7: Shift+F2
-    ExpectLog(Lines({{"foreground host"}, KeyPress(0x71, true), {"foreground bar", "focus edt2b"}}),
-              fake.log);
+    ExpectLog(
+        Concat({{"foreground host"}, KeyPress(0x71, true), {"foreground bar", "focus edt2b"}}),
+        fake.log);
     fake.log.clear();
     bar.edt2bKeyDown('A', {});
     bar.edt2bKeyDown(0x7A, {}); // F11

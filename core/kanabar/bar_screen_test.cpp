@@ -2,15 +2,16 @@
 // screen and back, the menu-bar box, double clicks and exit.
 #include "core/kanabar/bar.h"
 #include "core/kanabar/fake_bar_system.h"
+#include "tests/support/concat.h"
 
 #include <gtest/gtest.h>
 
 namespace q17::kanabar {
 namespace {
 
+using q17::test::Concat;
 using testing::ExpectLog;
 using testing::FakeBarSystem;
-using testing::Lines;
 
 const std::vector<std::string> kWindowCommands = {
     "show btnFullScreen",         "hide btnBack2Windows", "enable mnuPopFullScreen",
@@ -21,14 +22,14 @@ const std::vector<std::string> kFullScreenCommands = {
 
 // The host spans (100, 50)-(746, 494): 646 x 444, as Q17's window with its
 // menu bar at a 640 x 400 picture.
-const std::vector<std::string> kToFullScreen = Lines({
+const std::vector<std::string> kToFullScreen = Concat({
     kFullScreenCommands,
     {"display 640x480", "show backdrop", "foreground host", "place host topmost -3,-21 646x444",
      "bar topmost", "move bar 0,423", "foreground bar", "focus edt2b"},
 });
 
 // Back from there: the display's and the host's first places.
-const std::vector<std::string> kBack2Windows = Lines({
+const std::vector<std::string> kBack2Windows = Concat({
     kWindowCommands,
     {"hide backdrop", "bar not topmost", "display 1024x768",
      "place host not topmost 100,50 646x444"},
@@ -45,7 +46,7 @@ class BarScreen : public ::testing::Test {
 TEST_F(BarScreen, StartDocksUnderTheHost) {
     fake.hostRect = {100, 50, 746, 519};
     bar.FormCreate();
-    ExpectLog(Lines({kWindowCommands, {"move bar 100,519"}}), fake.log);
+    ExpectLog(Concat({kWindowCommands, {"move bar 100,519"}}), fake.log);
     EXPECT_FALSE(bar.fullScreenMode());
 }
 
@@ -67,7 +68,7 @@ TEST_F(BarScreen, StartKeepsTheBarOnTheWorkArea) {
         fake.log.clear();
         fake.hostRect = c.host;
         bar.FormCreate();
-        ExpectLog(Lines({kWindowCommands, {c.bar}}), fake.log);
+        ExpectLog(Concat({kWindowCommands, {c.bar}}), fake.log);
     }
 }
 
@@ -100,11 +101,11 @@ TEST_F(BarScreen, ToFullScreenPlacesHostAndBar) {
 TEST_F(BarScreen, ToFullScreenTicksTheMenuBoxAndPlacesWithMenu) {
     fake.menuBoxTicked = false;
     bar.ToFullScreen();
-    ExpectLog(Lines({kFullScreenCommands,
-                     {"display 640x480", "show backdrop", "foreground host",
-                      "place host topmost -3,-21 646x444", "tick cbDispMenu",
-                      "place host topmost -3,-21 646x444", "move bar 0,423", "bar topmost",
-                      "move bar 0,423", "foreground bar", "focus edt2b"}}),
+    ExpectLog(Concat({kFullScreenCommands,
+                      {"display 640x480", "show backdrop", "foreground host",
+                       "place host topmost -3,-21 646x444", "tick cbDispMenu",
+                       "place host topmost -3,-21 646x444", "move bar 0,423", "bar topmost",
+                       "move bar 0,423", "foreground bar", "focus edt2b"}}),
               fake.log);
     EXPECT_TRUE(fake.menuBoxTicked);
 }
@@ -191,7 +192,7 @@ TEST_F(BarScreen, Back2WindowsWithoutHostRestoresOnlyTheDisplay) {
     fake.log.clear();
     fake.hostPresent = false;
     bar.Back2Windows();
-    ExpectLog(Lines({kWindowCommands, {"hide backdrop", "bar not topmost", "display 1024x768"}}),
+    ExpectLog(Concat({kWindowCommands, {"hide backdrop", "bar not topmost", "display 1024x768"}}),
               fake.log);
 }
 
@@ -199,7 +200,7 @@ TEST_F(BarScreen, ExitFromFullScreenRestoresFirst) {
     bar.ToFullScreen();
     fake.log.clear();
     bar.ExitApp();
-    ExpectLog(Lines({kBack2Windows, {"close bar"}}), fake.log);
+    ExpectLog(Concat({kBack2Windows, {"close bar"}}), fake.log);
 }
 
 TEST_F(BarScreen, ExitInWindowModeOnlyCloses) {

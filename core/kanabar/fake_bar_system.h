@@ -189,13 +189,4 @@ inline std::vector<std::string> KeyPress(int code, bool shift = false, int timin
     return lines;
 }
 
-// Joins runs of lines into one sequence.
-inline std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> runs) {
-    std::vector<std::string> all;
-    for (const auto& run : runs) {
-        all.insert(all.end(), run.begin(), run.end());
-    }
-    return all;
-}
-
 } // namespace q17::kanabar::testing

@@ -4,12 +4,14 @@
 
 #include "core/kana/shift_jis.h"
 #include "core/quillpost/recording_port.h"
+#include "tests/support/concat.h"
 
 #include <gtest/gtest.h>
 
 namespace q17::quillpost {
 namespace {
 
+using q17::test::Concat;
 using test::Down;
 using test::ExpectCalls;
 using test::RawUp;
@@ -24,14 +26,6 @@ constexpr int kWait = 10;
 
 // "ｶﾅ" as code page 932 bytes.
 const std::string kKana = kana::Jis(u8"ｶﾅ").bytes;
-
-Rows Concat(std::initializer_list<Rows> parts) {
-    Rows all;
-    for (const Rows& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
 
 Rows Stroke(std::uint8_t vk) {
     return {Down(vk), Slept(2 * kWait), Up(vk), Slept(kWait)};

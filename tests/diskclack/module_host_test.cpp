@@ -4,6 +4,7 @@
 #include "tests/diskclack/sound_folder.h"
 #include "tests/modhost/host_fixture.h"
 #include "tests/support/built_files.h"
+#include "tests/support/concat.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ using drivesound::testing::Riff;
 using drivesound::testing::SampleBytes;
 using modhost::test::HostRun;
 using modhost::test::SameLines;
+using q17::test::Concat;
 
 const std::string kFindBus =
     "module> FindInterface(services, {328ABDEB-7E10-11D3-BD4F-00A0C90AC9DA} PortBus) = ";
@@ -55,14 +57,6 @@ std::vector<std::string> ModuleCalls(const HostRun& run) {
         }
     }
     return calls;
-}
-
-std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
 }
 
 constexpr uint32_t kBlockFrames = 64;
@@ -266,7 +260,7 @@ TEST(DiskclackHost, FileThatCannotLoadLeavesOnlyItsOwnSoundOut) {
         RunModule(Options(22050, 100), "20 0x103 0x10\n40 0x103 0x11\n60 0x103 0x00\n");
     ASSERT_TRUE(run.ran);
     EXPECT_TRUE(
-        SameLines(Joined({kCreation,
+        SameLines(Concat({kCreation,
                           {"module> SyncSource(mixer, source1) at frame 441",
                            "module> SyncSource(mixer, source1) at frame 882",
                            "module> CancelEvents(scheduler, device1): 0 dropped",
@@ -298,14 +292,14 @@ class DiskclackDriveStatus : public ::testing::Test {
 TEST_F(DiskclackDriveStatus, SameValueTwiceDoesNothingTheSecondTime) {
     const HostRun run = RunScript("10 0x103 0x10\n30 0x103 0x10\n");
     EXPECT_TRUE(
-        SameLines(Joined({kCreation, {"module> SyncSource(mixer, source1) at frame 80"}, kRelease}),
+        SameLines(Concat({kCreation, {"module> SyncSource(mixer, source1) at frame 80"}, kRelease}),
                   ModuleCalls(run)));
     EXPECT_TRUE(SameOutput(expected_.Play(kSeek, FrameAt(10)), run.frames));
 }
 
 TEST_F(DiskclackDriveStatus, OtherBitsOnlySync) {
     const HostRun run = RunScript("10 0x103 0x20\n20 0x103 0xEC\n30 0x103 0x00\n");
-    EXPECT_TRUE(SameLines(Joined({kCreation,
+    EXPECT_TRUE(SameLines(Concat({kCreation,
                                   {"module> SyncSource(mixer, source1) at frame 80",
                                    "module> SyncSource(mixer, source1) at frame 160",
                                    "module> SyncSource(mixer, source1) at frame 240"},
@@ -323,7 +317,7 @@ TEST_F(DiskclackDriveStatus, SeekIsCutOffAtTheFallAndRestartsAtTheNextRise) {
 TEST_F(DiskclackDriveStatus, HeadUpComesTwentyMillisecondsAfterTheRelease) {
     const HostRun run = RunScript("10 0x103 0x01\n20 0x103 0x00\n");
     EXPECT_TRUE(
-        SameLines(Joined({kCreation,
+        SameLines(Concat({kCreation,
                           {"module> SyncSource(mixer, source1) at frame 80",
                            "module> CancelEvents(scheduler, device1): 0 dropped",
                            "module> SyncSource(mixer, source1) at frame 160",
@@ -341,7 +335,7 @@ TEST_F(DiskclackDriveStatus, HeadUpComesTwentyMillisecondsAfterTheRelease) {
 TEST_F(DiskclackDriveStatus, HeadBitBackBeforeTheDelayCancelsTheHeadUpAndPlaysNothing) {
     const HostRun run = RunScript("10 0x103 0x01\n20 0x103 0x00\n30 0x103 0x01\n");
     EXPECT_TRUE(
-        SameLines(Joined({kCreation,
+        SameLines(Concat({kCreation,
                           {"module> SyncSource(mixer, source1) at frame 80",
                            "module> CancelEvents(scheduler, device1): 0 dropped",
                            "module> SyncSource(mixer, source1) at frame 160",
@@ -360,7 +354,7 @@ TEST_F(DiskclackDriveStatus, BitZeroAndBitOneTogether) {
     const HostRun run =
         RunScript("10 0x103 0x02\n16 0x103 0x03\n24 0x103 0x02\n56 0x103 0x03\n", 120);
     EXPECT_TRUE(
-        SameLines(Joined({kCreation,
+        SameLines(Concat({kCreation,
                           {"module> SyncSource(mixer, source1) at frame 80",
                            "module> CancelEvents(scheduler, device1): 0 dropped",
                            "module> SyncSource(mixer, source1) at frame 128",

@@ -6,6 +6,7 @@
 #include "kanabar/form_main.h"
 #include "standin/emulator/standin_window.h"
 #include "tests/kanabar/kanabar_rig.h"
+#include "tests/support/concat.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/real_input.h"
 #include "tests/support/wait.h"
@@ -175,14 +176,11 @@ TEST_F(KanabarHungHost, ASendToAHostThatHangsMidwayEndsAndItsKeysArriveLater) {
     EXPECT_TRUE(WaitUntil([&] { return bar.Text(IDC_EDTKANA).empty(); }));
     bar.Sync();
     ASSERT_TRUE(host.Resume());
-    host.WaitForKeys(10);
-    std::vector<KeyRow> expected;
-    for (int i = 0; i < 2; ++i) {
-        expected.insert(
-            expected.end(),
-            {{WM_KEYDOWN, 'T', 1}, {WM_KEYUP, 'T', 1}, {WM_KEYDOWN, 'U', 1}, {WM_KEYUP, 'U', 1}});
-    }
-    expected.insert(expected.end(), {{WM_KEYDOWN, VK_RETURN, 1}, {WM_KEYUP, VK_RETURN, 1}});
+    const std::vector<KeyRow> kana = {
+        {WM_KEYDOWN, 'T', 1}, {WM_KEYUP, 'T', 1}, {WM_KEYDOWN, 'U', 1}, {WM_KEYUP, 'U', 1}};
+    const std::vector<KeyRow> expected =
+        Concat({kana, kana, {{WM_KEYDOWN, VK_RETURN, 1}, {WM_KEYUP, VK_RETURN, 1}}});
+    host.WaitForKeys(expected.size());
     ExpectKeySequence(expected, host.KeysWhenQuiet());
 }
 

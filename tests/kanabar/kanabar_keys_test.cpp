@@ -4,6 +4,7 @@
 // locale: the text must convert the same on both.
 #include "kanabar/form_main.h"
 #include "tests/kanabar/kanabar_rig.h"
+#include "tests/support/concat.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/real_input.h"
 #include "tests/support/wait.h"
@@ -26,14 +27,6 @@ std::vector<KeyRow> ShiftPress(uint32_t code) {
             {WM_KEYUP, VK_SHIFT, 1}};
 }
 
-std::vector<KeyRow> Rows(std::initializer_list<std::vector<KeyRow>> runs) {
-    std::vector<KeyRow> all;
-    for (const auto& run : runs) {
-        all.insert(all.end(), run.begin(), run.end());
-    }
-    return all;
-}
-
 class KanabarKeys : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -48,6 +41,12 @@ class KanabarKeys : public ::testing::Test {
         WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
         bar.Sync();
         return KeysBeforeFence(host);
+    }
+
+    // The keys of one command are exactly expected.
+    void ExpectOneCommand(const std::vector<KeyRow>& expected,
+                          std::source_location where = std::source_location::current()) {
+        ExpectKeySequence(expected, KeysOfOneCommand(expected.size()), where);
     }
 
     StandinEmulator host{L"Q17", {}, kDockHost};
@@ -66,7 +65,7 @@ TEST_F(KanabarKeys, KanaIsShownHalfWidthAndSentAsKeysThenReturn) {
     bar.SetText(IDC_EDT2B, L"かな");
     EXPECT_EQ(bar.Text(IDC_EDTKANA), L"ｶﾅ");
     bar.Click(IDC_BTNSEND);
-    ExpectKeySequence(Rows({Press('T'), Press('U'), Press(VK_RETURN)}), KeysOfOneCommand(6));
+    ExpectOneCommand(Concat({Press('T'), Press('U'), Press(VK_RETURN)}));
     EXPECT_EQ(bar.Text(IDC_EDT2B), L"");
     EXPECT_EQ(bar.Text(IDC_EDTKANA), L"");
 }
@@ -75,10 +74,9 @@ TEST_F(KanabarKeys, MixedTextIsSentWithShiftedAndKeypadKeys) {
     bar.SetText(IDC_EDT2B, L"がっこう、ヴ１2");
     EXPECT_EQ(bar.Text(IDC_EDTKANA), L"ｶﾞｯｺｳ､ｳﾞ12");
     bar.Click(IDC_BTNSEND);
-    ExpectKeySequence(Rows({Press('T'), Press(VK_OEM_3), ShiftPress('Z'), Press('B'), Press('4'),
-                            ShiftPress(VK_OEM_COMMA), Press('4'), Press(VK_OEM_3),
-                            Press(VK_NUMPAD1), Press(VK_NUMPAD2), Press(VK_RETURN)}),
-                      KeysOfOneCommand(26));
+    ExpectOneCommand(Concat({Press('T'), Press(VK_OEM_3), ShiftPress('Z'), Press('B'), Press('4'),
+                             ShiftPress(VK_OEM_COMMA), Press('4'), Press(VK_OEM_3),
+                             Press(VK_NUMPAD1), Press(VK_NUMPAD2), Press(VK_RETURN)}));
 }
 
 TEST_F(KanabarKeys, WhatCannotBeConvertedIsDropped) {
@@ -88,20 +86,20 @@ TEST_F(KanabarKeys, WhatCannotBeConvertedIsDropped) {
 
 TEST_F(KanabarKeys, EmptySendPostsOnlyReturn) {
     bar.Click(IDC_BTNSEND);
-    ExpectKeySequence(Press(VK_RETURN), KeysOfOneCommand(2));
+    ExpectOneCommand(Press(VK_RETURN));
 }
 
 TEST_F(KanabarKeys, ReturnInTheInputBoxSends) {
     bar.SetText(IDC_EDT2B, L"か");
     PostMessageW(bar.Control(IDC_EDT2B), WM_KEYDOWN, VK_RETURN, 0x001C0001);
-    ExpectKeySequence(Rows({Press('T'), Press(VK_RETURN)}), KeysOfOneCommand(4));
+    ExpectOneCommand(Concat({Press('T'), Press(VK_RETURN)}));
 }
 
 TEST_F(KanabarKeys, EditedHalfWidthBoxIsSentByteByByte) {
     // か typed straight into edtKana is two bytes: 0x82 has no key, 0xA9 is ｩ.
     bar.SetText(IDC_EDTKANA, L"か");
     bar.Click(IDC_BTNSEND);
-    ExpectKeySequence(Rows({Press(0), ShiftPress('4'), Press(VK_RETURN)}), KeysOfOneCommand(8));
+    ExpectOneCommand(Concat({Press(0), ShiftPress('4'), Press(VK_RETURN)}));
 }
 
 TEST_F(KanabarKeys, LoneSpacePostsOneSpaceAndEmptiesBothBoxes) {
@@ -109,9 +107,9 @@ TEST_F(KanabarKeys, LoneSpacePostsOneSpaceAndEmptiesBothBoxes) {
         bar.SetText(IDC_EDTKANA, L"ｶ");
         size_t before = KeysBeforeFence(host).size();
         bar.SetText(IDC_EDT2B, space);
-        std::vector<KeyMessage> keys = KeysOfOneCommand(before + 2);
-        ExpectKeySequence(Press(VK_SPACE),
-                          std::vector<KeyMessage>(keys.begin() + before, keys.end()));
+        const std::vector<KeyRow> sent = Press(VK_SPACE);
+        std::vector<KeyMessage> keys = KeysOfOneCommand(before + sent.size());
+        ExpectKeySequence(sent, std::vector<KeyMessage>(keys.begin() + before, keys.end()));
         EXPECT_EQ(bar.Text(IDC_EDT2B), L"");
         EXPECT_EQ(bar.Text(IDC_EDTKANA), L"");
     }
@@ -125,17 +123,23 @@ TEST_F(KanabarKeys, SpaceAfterTextStaysInTheText) {
 
 TEST_F(KanabarKeys, FunctionKeysWithoutModifiers) {
     // Posted key-downs, one at a time: no modifier is held.
-    const std::pair<UINT, WPARAM> keys[] = {
-        {WM_KEYDOWN, VK_F7}, {WM_KEYDOWN, VK_F3}, {WM_SYSKEYDOWN, VK_F10}, {WM_KEYDOWN, VK_F11}};
-    size_t expected[] = {4, 6, 10, 10};
-    for (size_t i = 0; i < std::size(keys); ++i) {
-        PostMessageW(bar.Control(IDC_EDT2B), keys[i].first, keys[i].second, 1);
-        host.WaitForKeys(expected[i]);
+    const struct {
+        UINT message;
+        WPARAM key;
+        std::vector<KeyRow> sent;
+    } steps[] = {{WM_KEYDOWN, VK_F7, ShiftPress(VK_F2)},
+                 {WM_KEYDOWN, VK_F3, Press(VK_F3)},
+                 {WM_SYSKEYDOWN, VK_F10, ShiftPress(VK_F5)},
+                 {WM_KEYDOWN, VK_F11, {}}};
+    std::vector<KeyRow> expected;
+    for (const auto& step : steps) {
+        PostMessageW(bar.Control(IDC_EDT2B), step.message, step.key, 1);
+        expected = Concat({expected, step.sent});
+        host.WaitForKeys(expected.size());
         WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
         bar.Sync();
     }
-    ExpectKeySequence(Rows({ShiftPress(VK_F2), Press(VK_F3), ShiftPress(VK_F5)}),
-                      KeysBeforeFence(host));
+    ExpectKeySequence(expected, KeysBeforeFence(host));
 }
 
 TEST_F(KanabarKeys, FunctionKeysWithModifiers) {
@@ -143,14 +147,22 @@ TEST_F(KanabarKeys, FunctionKeysWithModifiers) {
     ASSERT_TRUE(WaitUntil([&] {
         return GetForegroundWindow() == bar.bar() && bar.Focus() == bar.Control(IDC_EDT2B);
     }));
-    PressKeys({VK_SHIFT, VK_F7});
-    host.WaitForKeys(2);
-    WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
-    PressKeys({VK_SHIFT, VK_F2});
-    host.WaitForKeys(6);
-    WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
-    PressKeys({VK_CONTROL, VK_F3});
-    ExpectKeySequence(Rows({Press(VK_F7), ShiftPress(VK_F2), Press(VK_F3)}), KeysOfOneCommand(8));
+    // Real key combinations, one after the other.
+    const struct {
+        WORD modifier, key;
+        std::vector<KeyRow> sent;
+    } steps[] = {{VK_SHIFT, VK_F7, Press(VK_F7)},
+                 {VK_SHIFT, VK_F2, ShiftPress(VK_F2)},
+                 {VK_CONTROL, VK_F3, Press(VK_F3)}};
+    std::vector<KeyRow> expected;
+    for (const auto& step : steps) {
+        PressKeys({step.modifier, step.key});
+        expected = Concat({expected, step.sent});
+        host.WaitForKeys(expected.size());
+        WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
+    }
+    bar.Sync();
+    ExpectKeySequence(expected, KeysBeforeFence(host));
 }
 
 class KanabarWithoutHost : public ::testing::Test {
@@ -245,14 +257,6 @@ TEST(KanabarLongText, LongPasteConvertsAndIsSentWholeWhileTheBarAnswers) {
     }
     EXPECT_EQ(bar.Text(IDC_EDTKANA), expected);
 
-    bar.SetText(IDC_EDTKANA, std::wstring(300, L'ｶ'));
-    bar.Click(IDC_BTNSEND);
-    host.WaitForKeys(2);
-    bar.Sync(); // answered from inside the transmission
-    EXPECT_LT(host.Keys().size(), 602u);
-
-    host.WaitForKeys(602);
-    WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
     std::vector<KeyRow> rows;
     for (int i = 0; i < 300; ++i) {
         rows.push_back({WM_KEYDOWN, 'T', 1});
@@ -260,6 +264,14 @@ TEST(KanabarLongText, LongPasteConvertsAndIsSentWholeWhileTheBarAnswers) {
     }
     rows.push_back({WM_KEYDOWN, VK_RETURN, 1});
     rows.push_back({WM_KEYUP, VK_RETURN, 1});
+    bar.SetText(IDC_EDTKANA, std::wstring(300, L'ｶ'));
+    bar.Click(IDC_BTNSEND);
+    host.WaitForKeys(2);
+    bar.Sync(); // answered from inside the transmission
+    EXPECT_LT(host.Keys().size(), rows.size());
+
+    host.WaitForKeys(rows.size());
+    WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
     ExpectKeySequence(rows, KeysBeforeFence(host));
 }
 
@@ -298,11 +310,11 @@ TEST(KanabarLongText, ReturnAgainDuringASendSendsNothingMore) {
     EXPECT_NE(GetWindowLongW(bar.Control(IDC_EDT2B), GWL_STYLE) & ES_READONLY, 0);
     EXPECT_NE(GetWindowLongW(bar.Control(IDC_EDTKANA), GWL_STYLE) & ES_READONLY, 0);
 
-    host.WaitForKeys(8);
+    const std::vector<KeyRow> sent = Concat({Press('3'), Press('E'), Press('4'), Press(VK_RETURN)});
+    host.WaitForKeys(sent.size());
     WaitUntil([&] { return GetForegroundWindow() == bar.bar(); });
     bar.Sync();
-    ExpectKeySequence(Rows({Press('3'), Press('E'), Press('4'), Press(VK_RETURN)}),
-                      KeysBeforeFence(host));
+    ExpectKeySequence(sent, KeysBeforeFence(host));
     EXPECT_TRUE(IsWindowEnabled(bar.Control(IDC_BTNSEND)));
     EXPECT_EQ(GetWindowLongW(bar.Control(IDC_EDT2B), GWL_STYLE) & ES_READONLY, 0);
     EXPECT_EQ(bar.Text(IDC_EDT2B), L"");
@@ -318,8 +330,9 @@ TEST(KanabarLongText, ExitActsAtOnceInALongWait) {
     // Within the limit of this wait, well short of the minute the key is held.
     ASSERT_TRUE(bar.process().WaitForExit().has_value());
     std::vector<KeyMessage> keys = KeysBeforeFence(host);
-    ExpectKeySequence(Press('T'), keys); // let go, and no Return
-    ASSERT_EQ(keys.size(), 2u);
+    const std::vector<KeyRow> sent = Press('T');
+    ExpectKeySequence(sent, keys); // let go, and no Return
+    ASSERT_EQ(keys.size(), sent.size());
     EXPECT_LT(keys[1].usec - keys[0].usec, 60'000'000);
 }
 

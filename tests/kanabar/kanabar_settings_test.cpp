@@ -72,8 +72,9 @@ TEST(KanabarHostClass, TheClassSettingChoosesTheHost) {
     EXPECT_EQ(bar.BarRect().left, 100);
     EXPECT_EQ(bar.BarRect().top, 519);
     bar.Click(IDC_BTNSEND);
-    p8w.WaitForKeys(2);
-    ExpectKeySequence({{WM_KEYDOWN, VK_RETURN, 1}, {WM_KEYUP, VK_RETURN, 1}}, KeysBeforeFence(p8w));
+    const std::vector<KeyRow> sent = {{WM_KEYDOWN, VK_RETURN, 1}, {WM_KEYUP, VK_RETURN, 1}};
+    p8w.WaitForKeys(sent.size());
+    ExpectKeySequence(sent, KeysBeforeFence(p8w));
     EXPECT_TRUE(q17.Keys().empty());
 }
 

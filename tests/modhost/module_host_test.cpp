@@ -2,6 +2,7 @@
 // sees in the log, port routing through the bindings, syncs, the scheduler,
 // the output, and the options that take interfaces away or refuse the bus.
 #include "tests/modhost/host_fixture.h"
+#include "tests/support/concat.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 namespace q17::modhost::test {
 namespace {
+
+using q17::test::Concat;
 
 SessionOptions ModuleOptions() {
     SessionOptions options;
@@ -30,11 +33,6 @@ const std::vector<std::string> kCreation = {
     "host< Q17CreateModule = module1",
 };
 
-std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST(ModuleHost, LogsTheModulesCallsInOrderWithArguments) {
     HostRun run = RunHost(ModuleOptions(), "1 0x103 1000\n"
                                            "2 0x104 20000\n"
@@ -43,32 +41,33 @@ TEST(ModuleHost, LogsTheModulesCallsInOrderWithArguments) {
                                            "6 0x106 1\n");
     ASSERT_TRUE(run.ran);
     std::vector<std::string> expected =
-        Concat(kCreation, {
-                              "script> write 0x103 = 0x3E8",
-                              "host> device1.GetDescriptor()",
-                              "host< device1.GetDescriptor() = descriptor",
-                              "host> module+*(device1, 0x103, 0x3E8)",
-                              "module> SyncSource(mixer, source1) at frame 44",
-                              "host> source1.SetRate(44100)",
-                              "host< source1.SetRate(44100) = true",
-                              "script> write 0x104 = 0x4E20",
-                              "host> module+*(device1, 0x104, 0x4E20)",
-                              "module> ScheduleEvent(scheduler, 20000, device1, module+*, 20, 0)",
-                              "script> read 0x105",
-                              "host> module+*(device1, 0x105)",
-                              "host< module+*(device1, 0x105) = 0xE8",
-                              "script> write 0x103 = 0x9C40",
-                              "host> module+*(device1, 0x103, 0x9C40)",
-                              "module> SyncSource(mixer, source1) at frame 242",
-                              "script> write 0x106 = 0x01",
-                              "host: no device writes port 0x106",
-                              "host> event module+*(device1, 20)",
-                              "module> SyncSource(mixer, source1) at frame 970",
-                              "module> CurrentTime(scheduler) = 22000",
-                              "host> module1.Release()",
-                              "module> DetachSource(mixer, source1)",
-                              "module> DetachDevice(bus, device1)",
-                          });
+        Concat({kCreation,
+                {
+                    "script> write 0x103 = 0x3E8",
+                    "host> device1.GetDescriptor()",
+                    "host< device1.GetDescriptor() = descriptor",
+                    "host> module+*(device1, 0x103, 0x3E8)",
+                    "module> SyncSource(mixer, source1) at frame 44",
+                    "host> source1.SetRate(44100)",
+                    "host< source1.SetRate(44100) = true",
+                    "script> write 0x104 = 0x4E20",
+                    "host> module+*(device1, 0x104, 0x4E20)",
+                    "module> ScheduleEvent(scheduler, 20000, device1, module+*, 20, 0)",
+                    "script> read 0x105",
+                    "host> module+*(device1, 0x105)",
+                    "host< module+*(device1, 0x105) = 0xE8",
+                    "script> write 0x103 = 0x9C40",
+                    "host> module+*(device1, 0x103, 0x9C40)",
+                    "module> SyncSource(mixer, source1) at frame 242",
+                    "script> write 0x106 = 0x01",
+                    "host: no device writes port 0x106",
+                    "host> event module+*(device1, 20)",
+                    "module> SyncSource(mixer, source1) at frame 970",
+                    "module> CurrentTime(scheduler) = 22000",
+                    "host> module1.Release()",
+                    "module> DetachSource(mixer, source1)",
+                    "module> DetachDevice(bus, device1)",
+                }});
     EXPECT_TRUE(SameLines(expected, Calls(run.log)));
     // The event ran at its moment: 2 ms + 20000 units of one microsecond.
     auto event = std::find_if(run.log.begin(), run.log.end(), [](const std::string& line) {

@@ -31,9 +31,8 @@ TEST(QuillpostDirectKeys, GoToTheTargetFromAnEmptyFieldWhichStaysEmpty) {
     for (const DirectKey& key : kDirectKeys) {
         SCOPED_TRACE(key.name);
         rig.quillpost.PressKey(rig.quillpost.TextEdit(), key.vk, key.ch, key.extended);
-        std::vector<KeyRow> stroke = StrokeRows(key.vk, key.extended);
-        expected.insert(expected.end(), stroke.begin(), stroke.end());
-        ExpectKeySequence(expected, rig.host.WaitForKeys(expected.size()));
+        expected = Concat({expected, StrokeRows(key.vk, key.extended)});
+        ExpectKeysArrive(rig.host, expected);
         EXPECT_EQ(rig.quillpost.Text(rig.quillpost.TextEdit()), L"");
     }
 }
@@ -42,7 +41,7 @@ TEST(QuillpostDirectKeys, AFullWidthSpaceTypedIntoTheEmptyFieldGoesAsSpace) {
     QuillpostRig rig;
     ASSERT_TRUE(rig.ready());
     rig.quillpost.PressKey(rig.quillpost.TextEdit(), VK_SPACE, L'\x3000');
-    ExpectKeySequence(StrokeRows(VK_SPACE), rig.host.WaitForKeys(2));
+    ExpectKeysArrive(rig.host, StrokeRows(VK_SPACE));
     EXPECT_EQ(rig.quillpost.Text(rig.quillpost.TextEdit()), L"");
 }
 
@@ -52,7 +51,7 @@ TEST(QuillpostDirectKeys, KeypadDigitKeyUpGoesToTheTargetFromAnEmptyField) {
     rig.quillpost.Send(
         rig.quillpost.TextEdit(), WM_KEYUP, VK_NUMPAD7,
         static_cast<LPARAM>(MapVirtualKeyW(VK_NUMPAD7, MAPVK_VK_TO_VSC) << 16 | 0xC0000001));
-    ExpectKeySequence(StrokeRows(VK_NUMPAD7), rig.host.WaitForKeys(2));
+    ExpectKeysArrive(rig.host, StrokeRows(VK_NUMPAD7));
 }
 
 TEST(QuillpostDirectKeys, StayInAFieldThatHoldsTextAndUpDownNeverChangeIt) {
@@ -61,7 +60,8 @@ TEST(QuillpostDirectKeys, StayInAFieldThatHoldsTextAndUpDownNeverChangeIt) {
     HWND box = rig.quillpost.Control(quillpost::kTextBoxId);
     // A list entry that Up or Down would step to if they reached the box.
     rig.quillpost.TypeLine(L"あ");
-    ASSERT_EQ(rig.host.WaitForKeys(4).size(), 4u);
+    const std::vector<KeyRow> first = Concat({StrokeRows('3'), StrokeRows(VK_RETURN)});
+    ASSERT_EQ(rig.host.WaitForKeys(first.size()).size(), first.size());
     rig.quillpost.SetText(box, L"かな");
     for (const DirectKey& key : kDirectKeys) {
         if (key.ch == 0) {
@@ -75,8 +75,7 @@ TEST(QuillpostDirectKeys, StayInAFieldThatHoldsTextAndUpDownNeverChangeIt) {
     EXPECT_EQ(rig.quillpost.Text(rig.quillpost.TextEdit()), L"かな ");
     // Between the first text and this Return nothing else arrived.
     rig.quillpost.TypeLine(L"");
-    ExpectKeySequence(Rows({StrokeRows('3'), StrokeRows(VK_RETURN), StrokeRows(VK_RETURN)}),
-                      rig.host.WaitForKeys(6));
+    ExpectKeysArrive(rig.host, Concat({first, StrokeRows(VK_RETURN)}));
 }
 
 } // namespace

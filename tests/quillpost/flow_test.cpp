@@ -62,7 +62,7 @@ struct SendFlow {
     std::vector<Step> steps;
 };
 
-const std::vector<KeyRow> kKaReturn = Rows({StrokeRows('T'), StrokeRows(VK_RETURN)});
+const std::vector<KeyRow> kKaReturn = Concat({StrokeRows('T'), StrokeRows(VK_RETURN)});
 
 const SendFlow kSendFlows[] = {
     {"ReturnWithText", L"か", {{VK_RETURN, kKaReturn}}},
@@ -79,7 +79,7 @@ const SendFlow kSendFlows[] = {
      L"か",
      {{VK_RETURN, kKaReturn},
       {'U', {}},
-      {VK_RETURN, Rows({StrokeRows('U'), StrokeRows(VK_RETURN)})}}},
+      {VK_RETURN, Concat({StrokeRows('U'), StrokeRows(VK_RETURN)})}}},
 };
 
 void PrintTo(const SendFlow& flow, std::ostream* out) {
@@ -100,7 +100,7 @@ TEST_P(QuillpostSendFlow, SendThenTypeAgainLandsInTheTextField) {
     std::vector<KeyRow> sent;
     for (const Step& step : flow.steps) {
         PressKey(step.key);
-        sent = Rows({sent, step.sends});
+        sent = Concat({sent, step.sends});
         rig.host.WaitForKeys(sent.size());
         ASSERT_TRUE(WaitForFocus(field)) << ReadInputFocus();
     }
@@ -143,7 +143,7 @@ const DuringSend kDuringSend[] = {
          TypeText(L"x");
          PressKey(VK_RETURN);
      },
-     false, L"", Rows({StrokeRows('X'), StrokeRows(VK_RETURN)})},
+     false, L"", Concat({StrokeRows('X'), StrokeRows(VK_RETURN)})},
 };
 
 // Whether the emulator had the keyboard focus whenever a key came to it.
@@ -187,7 +187,7 @@ TEST_P(QuillpostDuringSend, WhatTheUserDoesMeanwhileLandsInTheBarAfterwards) {
     PressKey(VK_RETURN);
     WaitFor(flow.moment);
     flow.act(quillpost());
-    const std::vector<KeyRow> sent = Rows(
+    const std::vector<KeyRow> sent = Concat(
         {StrokeRows('T'), StrokeRows('U'), StrokeRows('Q'), StrokeRows(VK_RETURN), flow.sends});
     rig.host.WaitForKeys(sent.size());
     HWND edit = flow.inWaitField ? quillpost().WaitEdit() : field;
@@ -210,7 +210,7 @@ TEST_F(QuillpostFlow, ReturnInTheWaitFieldAfterASendSendsNothing) {
     ClickInto(field);
     TypeInto(field, L"か");
     PressKey(VK_RETURN);
-    const std::vector<KeyRow> sent = Rows({StrokeRows('T'), StrokeRows(VK_RETURN)});
+    const std::vector<KeyRow> sent = Concat({StrokeRows('T'), StrokeRows(VK_RETURN)});
     rig.host.WaitForKeys(sent.size());
     ASSERT_TRUE(WaitUntil([&] { return TextOf(field).empty(); })); // the send is over
     quillpost().SetText(quillpost().Control(kWaitBoxId), L"");

@@ -133,7 +133,7 @@ TEST(QuillpostHang, NoCommandHoldsTheBarAndAllWorksAgainOnceTheEmulatorAnswers) 
         ASSERT_TRUE(StandinCaughtUp(rig.host));
         quillpost.TypeLine(L"な");
         std::vector<KeyRow> expected =
-            Rows({command.queued, StrokeRows('U'), StrokeRows(VK_RETURN)});
+            Concat({command.queued, StrokeRows('U'), StrokeRows(VK_RETURN)});
         ExpectKeySequence(expected, rig.host.WaitForKeys(expected.size()));
 
         ASSERT_TRUE(rig.host.HangFor(standin::kHangForever));

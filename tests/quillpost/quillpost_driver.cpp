@@ -153,12 +153,4 @@ std::vector<KeyRow> StrokeRows(UINT vk, bool extended) {
             {WM_KEYUP, vk, ScanBits(vk, extended) | 0xC0000001u}};
 }
 
-std::vector<KeyRow> Rows(std::initializer_list<std::vector<KeyRow>> parts) {
-    std::vector<KeyRow> all;
-    for (const std::vector<KeyRow>& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
-
 } // namespace q17::test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/concat.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/standin_emulator.h"
 
@@ -95,8 +96,5 @@ bool StandinCaughtUp(const StandinEmulator& host);
 std::vector<KeyRow> StrokeRows(UINT vk, bool extended = false);
 KeyRow DownRow(UINT vk, uint32_t bits = 0x00000001);
 KeyRow UpRow(UINT vk, uint32_t bits = 0xC0000001);
-
-// Concatenation of row tables.
-std::vector<KeyRow> Rows(std::initializer_list<std::vector<KeyRow>> parts);
 
 } // namespace q17::test

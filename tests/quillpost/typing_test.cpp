@@ -15,24 +15,30 @@ namespace {
 constexpr UINT kAlphanumeric = 0xF0, kHiragana = 0xF2;
 
 // ｶﾅ: T and U of the JIS kana layout.
-const std::vector<KeyRow> kKanaKeys = Rows({StrokeRows('T'), StrokeRows('U')});
+const std::vector<KeyRow> kKanaKeys = Concat({StrokeRows('T'), StrokeRows('U')});
 
 std::vector<KeyMessage> TypeAndWait(QuillpostRig& rig, const std::wstring& text, std::size_t keys) {
     rig.quillpost.TypeLine(text);
     return rig.host.WaitForKeys(keys);
 }
 
+// Types text and checks that exactly the expected keys arrive; returns them.
+std::vector<KeyMessage>
+TypeAndExpect(QuillpostRig& rig, const std::wstring& text, const std::vector<KeyRow>& expected,
+              std::source_location where = std::source_location::current()) {
+    rig.quillpost.TypeLine(text);
+    return ExpectKeysArrive(rig.host, expected, where);
+}
+
 TEST(QuillpostTyping, Q17ReadsScrollLockOnWithEveryKanaKeyAndOffAtTheReturn) {
     QuillpostRig rig(L"Q17");
     ASSERT_TRUE(rig.ready());
-    std::vector<KeyMessage> keys = TypeAndWait(rig, L"かな", 6);
-    ExpectKeySequence(Rows({kKanaKeys, StrokeRows(VK_RETURN)}), keys);
-    ASSERT_EQ(keys.size(), 6u);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(keys[i].scroll, 1) << "kana key " << i;
+    const std::vector<KeyRow> expected = Concat({kKanaKeys, StrokeRows(VK_RETURN)});
+    std::vector<KeyMessage> keys = TypeAndExpect(rig, L"かな", expected);
+    ASSERT_EQ(keys.size(), expected.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i].scroll, i < kKanaKeys.size() ? 1 : 0) << "key " << i;
     }
-    EXPECT_EQ(keys[4].scroll, 0);
-    EXPECT_EQ(keys[5].scroll, 0);
     EXPECT_EQ(rig.quillpost.Text(rig.quillpost.TextEdit()), L"");
     EXPECT_EQ(rig.quillpost.SentTexts(), (std::vector<std::wstring>{L"", L"かな"}));
 }
@@ -40,10 +46,9 @@ TEST(QuillpostTyping, Q17ReadsScrollLockOnWithEveryKanaKeyAndOffAtTheReturn) {
 TEST(QuillpostTyping, P8WGetsScrollLockPressedAroundTheTextWhenItWasOff) {
     QuillpostRig rig(L"P8W");
     ASSERT_TRUE(rig.ready());
-    std::vector<KeyMessage> keys = TypeAndWait(rig, L"かな", 10);
-    ExpectKeySequence(
-        Rows({StrokeRows(VK_SCROLL), kKanaKeys, StrokeRows(VK_SCROLL), StrokeRows(VK_RETURN)}),
-        keys);
+    TypeAndExpect(
+        rig, L"かな",
+        Concat({StrokeRows(VK_SCROLL), kKanaKeys, StrokeRows(VK_SCROLL), StrokeRows(VK_RETURN)}));
 }
 
 TEST(QuillpostTyping, Np2AndXmillSwitchKanaWithF0UpF2DownAndF2RepeatNeverF2Up) {
@@ -53,44 +58,41 @@ TEST(QuillpostTyping, Np2AndXmillSwitchKanaWithF0UpF2DownAndF2RepeatNeverF2Up) {
         ASSERT_TRUE(rig.ready());
         rig.quillpost.PickTarget(kind[0] == L'N' ? 2 : 3);
         ASSERT_TRUE(StandinCaughtUp(rig.host));
-        std::vector<KeyMessage> keys = TypeAndWait(rig, L"かな", 9);
-        ExpectKeySequence(Rows({{UpRow(kAlphanumeric, 0x00000001), DownRow(kHiragana)},
-                                kKanaKeys,
-                                {DownRow(kHiragana, 0x40000001)},
-                                StrokeRows(VK_RETURN)}),
-                          keys);
+        TypeAndExpect(rig, L"かな",
+                      Concat({{UpRow(kAlphanumeric, 0x00000001), DownRow(kHiragana)},
+                              kKanaKeys,
+                              {DownRow(kHiragana, 0x40000001)},
+                              StrokeRows(VK_RETURN)}));
     }
 }
 
 TEST(QuillpostTyping, DigitsAndOperatorsGoAsKeypadKeys) {
     QuillpostRig rig(L"Q17");
     ASSERT_TRUE(rig.ready());
-    std::vector<KeyMessage> keys = TypeAndWait(rig, L"1+2", 8);
-    ExpectKeySequence(Rows({StrokeRows(VK_NUMPAD1), StrokeRows(VK_ADD), StrokeRows(VK_NUMPAD2),
-                            StrokeRows(VK_RETURN)}),
-                      keys);
+    TypeAndExpect(rig, L"1+2",
+                  Concat({StrokeRows(VK_NUMPAD1), StrokeRows(VK_ADD), StrokeRows(VK_NUMPAD2),
+                          StrokeRows(VK_RETURN)}));
 }
 
 TEST(QuillpostTyping, ShiftIsPressedAndReleasedOnceForARun) {
     QuillpostRig rig(L"Q17");
     ASSERT_TRUE(rig.ready());
     // ぁぃ are Shift+3 and Shift+E, な is U.
-    std::vector<KeyMessage> keys = TypeAndWait(rig, L"ぁぃな", 10);
-    ExpectKeySequence(Rows({{DownRow(VK_SHIFT)},
-                            StrokeRows('3'),
-                            StrokeRows('E'),
-                            {UpRow(VK_SHIFT)},
-                            StrokeRows('U'),
-                            StrokeRows(VK_RETURN)}),
-                      keys);
+    TypeAndExpect(rig, L"ぁぃな",
+                  Concat({{DownRow(VK_SHIFT)},
+                          StrokeRows('3'),
+                          StrokeRows('E'),
+                          {UpRow(VK_SHIFT)},
+                          StrokeRows('U'),
+                          StrokeRows(VK_RETURN)}));
 }
 
 TEST(QuillpostTyping, EmptyFieldSendsOnlyReturnAndListsNothing) {
     QuillpostRig rig(L"Q17");
     ASSERT_TRUE(rig.ready());
-    std::vector<KeyMessage> keys = TypeAndWait(rig, L"", 2);
-    ExpectKeySequence(StrokeRows(VK_RETURN), keys);
-    ASSERT_EQ(keys.size(), 2u);
+    const std::vector<KeyRow> expected = StrokeRows(VK_RETURN);
+    std::vector<KeyMessage> keys = TypeAndExpect(rig, L"", expected);
+    ASSERT_EQ(keys.size(), expected.size());
     EXPECT_EQ(keys[0].scroll, 0);
     EXPECT_EQ(rig.quillpost.SentTexts(), (std::vector<std::wstring>{L""}));
 }
@@ -123,7 +125,7 @@ TEST(QuillpostTyping, FindsATargetThatWasClosedAndStartedAgain) {
     StandinEmulator second(L"Q17", {}, {300, 200, 646, 300});
     ASSERT_TRUE(second.ready());
     quillpost.TypeLine(L"か");
-    ExpectKeySequence(Rows({StrokeRows('T'), StrokeRows(VK_RETURN)}), second.WaitForKeys(4));
+    ExpectKeysArrive(second, Concat({StrokeRows('T'), StrokeRows(VK_RETURN)}));
 }
 
 TEST(QuillpostTyping, KeepsTheForegroundLockTimeoutAsItWas) {

@@ -80,11 +80,10 @@ TEST_F(FlowTest, CaptureTwoKeysThenSendThem) {
     Capture({'A', VK_RIGHT});
     ASSERT_TRUE(Click(rapidkey.Control(IdSendKeys)));
     std::uint32_t a = ScanBits('A'), right = ScanBits(VK_RIGHT, true);
-    q17::test::ExpectKeySequence({{WM_KEYDOWN, 'A', kDown | a},
-                                  {WM_KEYDOWN, VK_RIGHT, kDown | right},
-                                  {WM_KEYUP, 'A', kUp | a},
-                                  {WM_KEYUP, VK_RIGHT, kUp | right}},
-                                 host.WaitForKeys(4));
+    q17::test::ExpectKeysArrive(host, {{WM_KEYDOWN, 'A', kDown | a},
+                                       {WM_KEYDOWN, VK_RIGHT, kDown | right},
+                                       {WM_KEYUP, 'A', kUp | a},
+                                       {WM_KEYUP, VK_RIGHT, kUp | right}});
     // The send brought the emulator to the front for the user's next keys;
     // the bar is usable again once the press is over.
     EXPECT_TRUE(WaitForForeground(host.hwnd())) << ReadInputFocus();
@@ -154,11 +153,10 @@ TEST_F(FlowTest, AStoredSetIsKeptAndLoadsInTheNextRun) {
     ClickOk(dialog);
     ASSERT_TRUE(Click(rapidkey.Control(IdSendKeys)));
     std::uint32_t a = ScanBits('A'), b = ScanBits('B');
-    q17::test::ExpectKeySequence({{WM_KEYDOWN, 'A', kDown | a},
-                                  {WM_KEYDOWN, 'B', kDown | b},
-                                  {WM_KEYUP, 'A', kUp | a},
-                                  {WM_KEYUP, 'B', kUp | b}},
-                                 host.WaitForKeys(4));
+    q17::test::ExpectKeysArrive(host, {{WM_KEYDOWN, 'A', kDown | a},
+                                       {WM_KEYDOWN, 'B', kDown | b},
+                                       {WM_KEYUP, 'A', kUp | a},
+                                       {WM_KEYUP, 'B', kUp | b}});
 }
 
 // Back in the bar after the emulator had the keyboard, the control last

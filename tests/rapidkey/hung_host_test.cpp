@@ -90,8 +90,8 @@ const HungCommand kHungCommands[] = {
          EXPECT_TRUE(host.Keys().empty()); // a host that did not answer got nothing
          rapidkey.Command(IdSendKeys);
          std::uint32_t a = ScanBits('A');
-         q17::test::ExpectKeySequence({{WM_KEYDOWN, 'A', kDown | a}, {WM_KEYUP, 'A', kUp | a}},
-                                      host.WaitForKeys(2));
+         q17::test::ExpectKeysArrive(host,
+                                     {{WM_KEYDOWN, 'A', kDown | a}, {WM_KEYUP, 'A', kUp | a}});
      }},
 };
 

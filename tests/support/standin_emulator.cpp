@@ -131,4 +131,12 @@ std::optional<DWORD> StandinEmulator::Close() {
     return process_->Close(win::Answers(hwnd_) ? kCloseGraceMs : 0);
 }
 
+std::vector<KeyMessage> ExpectKeysArrive(const StandinEmulator& host,
+                                         const std::vector<KeyRow>& expected,
+                                         std::source_location where) {
+    std::vector<KeyMessage> keys = host.WaitForKeys(expected.size());
+    ExpectKeySequence(expected, keys, where);
+    return keys;
+}
+
 } // namespace q17::test

@@ -7,10 +7,12 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/key_sequence.h"
 #include "tests/support/standin_log.h"
 
 namespace q17::test {
@@ -78,6 +80,12 @@ class StandinEmulator {
     HWND hwnd_ = nullptr;
     DWORD threadId_ = 0;
 };
+
+// Waits for as many key messages as expected has rows, then checks them
+// exactly against it (ExpectKeySequence, at the caller's line); returns them.
+std::vector<KeyMessage>
+ExpectKeysArrive(const StandinEmulator& host, const std::vector<KeyRow>& expected,
+                 std::source_location where = std::source_location::current());
 
 // A log file name unique to this test process: "<stem>-<pid>-<usec>-<n>.log"
 // in the current directory, as a full path.

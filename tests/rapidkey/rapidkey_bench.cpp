@@ -20,10 +20,7 @@ using namespace q17::rapidkey;
 using namespace q17::rapidkey::test;
 using q17::test::KeyMessage;
 
-constexpr std::uint32_t kFlagsMask = 0xC000FFFF;
-constexpr std::uint32_t kDown = 0x00000001;
-constexpr std::uint32_t kRepeat = 0x40000001;
-constexpr std::uint32_t kUp = 0xC0000001;
+constexpr std::uint32_t kFlagsMask = 0xC000FFFF; // repeat count and bits 30-31: kDown, kRepeat, kUp
 
 // Errors in microseconds per event kind.
 using Errors = std::map<std::string, std::vector<double>>;

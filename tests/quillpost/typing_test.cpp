@@ -9,10 +9,10 @@
 #include "tests/quillpost/quillpost_driver.h"
 #include "tests/support/standin_emulator.h"
 
+#include <ime.h>
+
 namespace q17::test {
 namespace {
-
-constexpr UINT kAlphanumeric = 0xF0, kHiragana = 0xF2;
 
 // ｶﾅ: T and U of the JIS kana layout.
 const std::vector<KeyRow> kKanaKeys = Concat({StrokeRows('T'), StrokeRows('U')});
@@ -59,9 +59,9 @@ TEST(QuillpostTyping, Np2AndXmillSwitchKanaWithF0UpF2DownAndF2RepeatNeverF2Up) {
         rig.quillpost.PickTarget(kind[0] == L'N' ? 2 : 3);
         ASSERT_TRUE(StandinCaughtUp(rig.host));
         TypeAndExpect(rig, L"かな",
-                      Concat({{UpRow(kAlphanumeric, 0x00000001), DownRow(kHiragana)},
+                      Concat({{UpRow(VK_DBE_ALPHANUMERIC, 0x00000001), DownRow(VK_DBE_HIRAGANA)},
                               kKanaKeys,
-                              {DownRow(kHiragana, 0x40000001)},
+                              {DownRow(VK_DBE_HIRAGANA, 0x40000001)},
                               StrokeRows(VK_RETURN)}));
     }
 }

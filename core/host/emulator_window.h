@@ -27,7 +27,8 @@ template <std::size_t N> struct ClassName {
     }
 };
 
-// The main window classes of the four emulators.
+// The main window classes of the four emulators. Kanabar looks for the class
+// its settings name, Q17's by default.
 inline constexpr ClassName kQ17Class{"Q17p2 WinUI"};
 inline constexpr ClassName kP8wClass{"PC88EmuWClass"};
 inline constexpr ClassName kNp2Class{"NP2-MainWindow"};

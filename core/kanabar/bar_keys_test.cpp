@@ -1,7 +1,7 @@
 // Key replay into the host: exact sequences of posts and waits for
 // sending text, the lone-space rule, function keys and a missing host.
 #include "core/kanabar/bar.h"
-#include "core/kanabar/fake_bar_system.h"
+#include "core/kanabar/recording_bar_system.h"
 #include "tests/support/concat.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@ namespace {
 
 using q17::test::Concat;
 using testing::ExpectLog;
-using testing::FakeBarSystem;
 using testing::KeyPress;
+using testing::RecordingBarSystem;
 
 // A send's first and last effects around its keys.
 const std::vector<std::string> kSendStart = {"sending", "foreground host"};
@@ -29,7 +29,7 @@ class BarKeys : public ::testing::Test {
         bar.edt2bChange(text);
     }
 
-    FakeBarSystem fake;
+    RecordingBarSystem fake;
     Bar bar;
 };
 

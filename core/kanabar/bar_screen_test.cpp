@@ -1,7 +1,7 @@
 // Docking and screen modes: the exact calls of start-up, the switch to full
 // screen and back, the menu-bar box, double clicks and exit.
 #include "core/kanabar/bar.h"
-#include "core/kanabar/fake_bar_system.h"
+#include "core/kanabar/recording_bar_system.h"
 #include "tests/support/concat.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace {
 
 using q17::test::Concat;
 using testing::ExpectLog;
-using testing::FakeBarSystem;
+using testing::RecordingBarSystem;
 
 const std::vector<std::string> kWindowCommands = {
     "show btnFullScreen",         "hide btnBack2Windows", "enable mnuPopFullScreen",
@@ -39,7 +39,7 @@ class BarScreen : public ::testing::Test {
   protected:
     BarScreen() : bar(Settings{}, fake.Ports()) { fake.bar = &bar; }
 
-    FakeBarSystem fake;
+    RecordingBarSystem fake;
     Bar bar;
 };
 

@@ -39,11 +39,11 @@ inline std::string Hex(int value) {
     return text;
 }
 
-class FakeBarSystem : public HostWindows,
-                      public BarThread,
-                      public BarView,
-                      public Backdrop,
-                      public Display {
+class RecordingBarSystem : public HostWindows,
+                           public BarThread,
+                           public BarView,
+                           public Backdrop,
+                           public Display {
   public:
     static constexpr WindowId kHost = 0x4242;
 

@@ -3,24 +3,22 @@
 #pragma once
 
 #include "core/kanabar/bar_ports.h"
-#include "win/window.h"
+#include "win/backdrop_window.h"
 
 #include <functional>
 
 namespace q17::kanabar {
 
-class TfrmBack : public win::Window, public Backdrop {
+class TfrmBack : public Backdrop {
   public:
     // Creates the backdrop hidden; onDoubleClick runs at a double click.
     bool Create(std::function<void()> onDoubleClick);
 
-    void Show(bool visible) override;
-    bool Visible() override;
+    void Show(bool visible) override { window_.ShowOverScreen(visible); }
+    bool Visible() override { return window_.Visible(); }
 
   private:
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-    std::function<void()> onDoubleClick_;
+    win::BackdropWindow window_;
 };
 
 } // namespace q17::kanabar

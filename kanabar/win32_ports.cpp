@@ -2,7 +2,6 @@
 #include "kanabar/win32_ports.h"
 
 #include "core/host/emulator_window.h"
-#include "win/display.h"
 #include "win/foreign_window.h"
 #include "win/text.h"
 
@@ -59,7 +58,7 @@ Rect Win32Display::WorkArea(WindowId window) {
 }
 
 void Win32Display::SetSize(int width, int height) {
-    win::ChangeDisplaySize(width, height, 0);
+    mode_.Switch(width, height, 0);
 }
 
 } // namespace q17::kanabar

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/kanabar/bar_ports.h"
+#include "win/display.h"
 
 namespace q17::kanabar {
 
@@ -20,6 +21,10 @@ class Win32Display : public Display {
     Size CurrentSize() override;
     Rect WorkArea(WindowId window) override;
     void SetSize(int width, int height) override;
+    void RestoreSize() override { mode_.Restore(); }
+
+  private:
+    win::DisplayModeGuard mode_;
 };
 
 } // namespace q17::kanabar

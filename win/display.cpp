@@ -17,6 +17,24 @@ LONG RestoreStoredDisplayMode() {
     return ChangeDisplaySettingsW(nullptr, 0);
 }
 
+void DisplayModeGuard::Switch(int width, int height, DWORD flags) {
+    if (!switched_) {
+        replaced_ = {};
+        replaced_.dmSize = sizeof replaced_;
+        replacedRead_ = EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &replaced_) != FALSE;
+        switched_ = true;
+    }
+    ChangeDisplaySize(width, height, flags);
+}
+
+void DisplayModeGuard::Restore() {
+    if (!switched_) {
+        return;
+    }
+    switched_ = false;
+    ChangeDisplaySettingsW(replacedRead_ ? &replaced_ : nullptr, 0);
+}
+
 SIZE CurrentDisplaySize() {
     return SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }

@@ -71,7 +71,6 @@ class Bar {
     // (from the bar's events handled inside it) is dropped.
     bool transmitting_ = false;
     bool FullScreenMode = false;
-    int SavedScreenWidth = 0, SavedScreenHeight = 0;
     int SavedHostLeft = 0, SavedHostTop = 0, SavedHostWidth = 0, SavedHostHeight = 0;
 };
 

@@ -102,8 +102,11 @@ class Display {
     // The work area (the screen without the taskbar) of the monitor nearest
     // to window.
     virtual Rect WorkArea(WindowId window) = 0;
-    // Changes the resolution only, dynamically; a refused change goes unnoticed.
+    // Changes the resolution only, dynamically; the first change keeps the
+    // mode in force. A refused change goes unnoticed.
     virtual void SetSize(int width, int height) = 0;
+    // Back to the kept mode, once; nothing when the resolution is unchanged.
+    virtual void RestoreSize() = 0;
 };
 
 } // namespace q17::kanabar

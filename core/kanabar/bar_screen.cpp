@@ -41,9 +41,6 @@ void Bar::ToFullScreen() {
     }
     FullScreenMode = true;
     SetCommand4FullScreen(true);
-    Size screen = ports_.display.CurrentSize();
-    SavedScreenWidth = screen.width;
-    SavedScreenHeight = screen.height;
     ports_.display.SetSize(kFullScreenWidth, kFullScreenHeight);
     ports_.backdrop.Show(true);
     // Kept before the bar's messages run, so that a way out taken meanwhile
@@ -121,7 +118,7 @@ void Bar::Back2Windows() {
     SetCommand4FullScreen(false);
     ports_.backdrop.Show(false);
     ports_.view.SetTopmost(false);
-    ports_.display.SetSize(SavedScreenWidth, SavedScreenHeight);
+    ports_.display.RestoreSize();
     WindowId host = FindHostWindow(false);
     if (host != 0) {
         ports_.host.Place(host, false, SavedHostLeft, SavedHostTop, SavedHostWidth,

@@ -148,9 +148,27 @@ class RecordingBarSystem : public HostWindows,
     Size CurrentSize() override { return screen; }
     Rect WorkArea(WindowId) override { return {0, 0, screen.width, screen.height - taskbarHeight}; }
     void SetSize(int width, int height) override {
-        log.push_back("display " + std::to_string(width) + "x" + std::to_string(height));
-        screen = {width, height};
+        if (!sizeKept) {
+            keptScreen = screen;
+            sizeKept = true;
+        }
+        LogDisplay({width, height});
     }
+    void RestoreSize() override {
+        if (sizeKept) {
+            sizeKept = false;
+            LogDisplay(keptScreen);
+        }
+    }
+
+  private:
+    void LogDisplay(Size size) {
+        log.push_back("display " + std::to_string(size.width) + "x" + std::to_string(size.height));
+        screen = size;
+    }
+
+    Size keptScreen; // the size before the first change, while changed
+    bool sizeKept = false;
 };
 
 // Compares the recorded lines with the expected ones; on a mismatch prints

@@ -1,0 +1,32 @@
+// The black backdrop of the full-screen modes: a borderless popup window of
+// its own class, with no taskbar button of its own (a tool window).
+#pragma once
+
+#include "win/window.h"
+
+#include <functional>
+
+namespace q17::win {
+
+class BackdropWindow : public Window {
+  public:
+    // Creates it hidden at place. Given onDoubleClick, it takes the mouse and
+    // runs that at a double click; without, it is disabled and takes no input.
+    bool Create(const wchar_t* className, const wchar_t* caption, const RECT& place,
+                std::function<void()> onDoubleClick = nullptr);
+
+    // Shows it without activating it, directly behind inFront in the window
+    // order.
+    void ShowBehind(HWND inFront);
+    // Shows it maximized, which covers the whole screen, taskbar included;
+    // or hides it.
+    void ShowOverScreen(bool visible);
+    bool Visible() const;
+
+  private:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    std::function<void()> onDoubleClick_;
+};
+
+} // namespace q17::win

@@ -7,7 +7,6 @@
 #include "rapidkey/key_capture_form.h"
 #include "win/check_box.h"
 #include "win/controls.h"
-#include "win/display.h"
 #include "win/foreign_window.h"
 #include "win/host_settings.h"
 #include "win/list_box.h"
@@ -37,6 +36,9 @@ constexpr wchar_t kFullSpeedCaption[] = L"全速";
 constexpr wchar_t kNormalSpeedCaption[] = L"等速";
 constexpr wchar_t kFullScreenCaption[] = L"全画面";
 constexpr wchar_t kWindowCaption[] = L"ウィンドウ";
+constexpr wchar_t kBackdropClass[] = L"Q17RapidkeyBackdrop";
+// The backdrop at (-20, -20), 680 x 520: the 640 x 480 screen and more.
+constexpr RECT kBackdropPlace{-20, -20, -20 + 680, -20 + 520};
 
 constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
@@ -482,18 +484,20 @@ void MainForm::ToFullScreen() {
     RECT host{};
     GetWindowRect(hostWnd_, &host);
     savedHostPos_ = {host.left, host.top};
-    win::ChangeDisplaySize(640, 480, CDS_FULLSCREEN);
+    displayMode_.Switch(640, 480, CDS_FULLSCREEN);
     SetCaption(IdScreenMode, kWindowCaption);
     fullScreen_ = true;
     win::PlaceNoWait(hostWnd_, HWND_TOP, -3, -21, 0, 0, SWP_NOSIZE);
     SetWindowPos(hwnd(), nullptr, 0, (host.bottom - host.top) - 21, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    backdrop_ = std::make_unique<BackdropForm>(hwnd());
+    backdrop_.emplace();
+    backdrop_->Create(kBackdropClass, L"", kBackdropPlace);
+    backdrop_->ShowBehind(hwnd());
 }
 
 void MainForm::BackFromFullScreen() {
     win::RedrawSuspended frozen(hwnd());
-    win::RestoreStoredDisplayMode();
+    displayMode_.Restore();
     SetCaption(IdScreenMode, kFullScreenCaption);
     fullScreen_ = false;
     backdrop_.reset();
@@ -518,7 +522,7 @@ void MainForm::LeaveFullScreenForGood() {
         return;
     }
     fullScreen_ = false;
-    win::RestoreStoredDisplayMode();
+    displayMode_.Restore();
     if (FindHost()) {
         PutHostBack();
     }

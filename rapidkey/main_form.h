@@ -5,9 +5,10 @@
 
 #include "core/rapidkey/current_set.h"
 #include "core/rapidkey/firing_engine.h"
-#include "rapidkey/backdrop_form.h"
 #include "rapidkey/engine_host.h"
 #include "rapidkey/program.h"
+#include "win/backdrop_window.h"
+#include "win/display.h"
 #include "win/focus_memory.h"
 #include "win/font.h"
 #include "win/owned.h"
@@ -16,6 +17,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
 namespace q17::rapidkey {
 
@@ -119,7 +121,8 @@ class MainForm : public win::Window, public BarChoices {
     HWND hostWnd_ = nullptr;
     bool fullScreen_ = false;
     POINT savedHostPos_{};
-    std::unique_ptr<BackdropForm> backdrop_;
+    win::DisplayModeGuard displayMode_;
+    std::optional<win::BackdropWindow> backdrop_; // behind the bar in full-screen mode
     int opacity_ = 255;
     bool timeFocused_ = false;
     bool shownOnce_ = false;

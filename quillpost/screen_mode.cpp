@@ -3,7 +3,6 @@
 #include "quillpost/typer_bar.h"
 
 #include "core/quillpost/placement.h"
-#include "win/display.h"
 #include "win/foreign_window.h"
 #include "win/scoped.h"
 
@@ -11,7 +10,9 @@ namespace q17::quillpost {
 
 namespace {
 
-constexpr const wchar_t* kBackdropClass = L"QuillpostBlackBackdrop";
+constexpr wchar_t kBackdropClass[] = L"QuillpostBlackBackdrop";
+// The backdrop at (-10, -10), 680 x 540: the 640 x 480 screen and more.
+constexpr RECT kBackdropPlace{-10, -10, -10 + 680, -10 + 540};
 
 } // namespace
 
@@ -29,14 +30,11 @@ void TyperBar::EnterFullScreen() {
         return;
     }
     win::RedrawSuspended frozen(hwnd());
-    savedDisplayMode_ = {};
-    savedDisplayMode_.dmSize = sizeof savedDisplayMode_;
-    EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &savedDisplayMode_);
     RECT rect{};
     GetWindowRect(targetHandle_, &rect);
     savedTargetLeft_ = rect.left;
     savedTargetTop_ = rect.top;
-    win::ChangeDisplaySize(640, 480, CDS_FULLSCREEN);
+    displayMode_.Switch(640, 480, CDS_FULLSCREEN);
     SetWindowTextW(screenButton_, L"ウィンドウ");
     EnableWindow(targetBox_, FALSE);
     fullScreen_ = true;
@@ -52,37 +50,19 @@ void TyperBar::EnterFullScreen() {
                           bar.bottom - bar.top, {0, 0, screen.cx, screen.cy});
     SetWindowPos(hwnd(), nullptr, place.left, place.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    CreateBlackBackdrop();
-}
-
-// Disabled, so it takes no input; it goes directly behind the bar.
-void TyperBar::CreateBlackBackdrop() {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!GetClassInfoExW(instance, kBackdropClass, &wc)) {
-        wc = {};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = instance;
-        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-        wc.lpszClassName = kBackdropClass;
-        RegisterClassExW(&wc);
-    }
-    blackBackdrop_ = CreateWindowExW(WS_EX_TOOLWINDOW, kBackdropClass, L"", WS_POPUP | WS_DISABLED,
-                                     -10, -10, 680, 540, nullptr, nullptr, instance, nullptr);
-    ShowWindow(blackBackdrop_, SW_SHOWNOACTIVATE);
-    SetWindowPos(blackBackdrop_, hwnd(), 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    // Disabled, so it takes no input; it goes directly behind the bar.
+    blackBackdrop_.emplace();
+    blackBackdrop_->Create(kBackdropClass, L"", kBackdropPlace);
+    blackBackdrop_->ShowBehind(hwnd());
 }
 
 void TyperBar::LeaveFullScreen() {
     win::RedrawSuspended frozen(hwnd());
-    ChangeDisplaySettingsW(&savedDisplayMode_, 0);
+    displayMode_.Restore();
     SetWindowTextW(screenButton_, L"全画面");
     EnableWindow(targetBox_, TRUE);
     fullScreen_ = false;
-    DestroyWindow(blackBackdrop_);
-    blackBackdrop_ = nullptr;
+    blackBackdrop_.reset();
     PutTargetBack();
     win::Answers(targetHandle_); // a live target takes the move before the bar docks to it
     DockToTarget();
@@ -93,18 +73,15 @@ void TyperBar::PutTargetBack() {
                      SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-// At the bar's end: the display back to the mode stored in the system's
-// settings and the target back at its corner.
+// At the bar's end: the display back to the mode it replaced and the target
+// back at its corner.
 void TyperBar::RestoreScreen() {
     if (!fullScreen_) {
         return;
     }
-    win::RestoreStoredDisplayMode();
+    displayMode_.Restore();
     PutTargetBack();
-    if (blackBackdrop_ != nullptr) {
-        DestroyWindow(blackBackdrop_);
-        blackBackdrop_ = nullptr;
-    }
+    blackBackdrop_.reset();
     fullScreen_ = false;
 }
 

@@ -6,12 +6,15 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 
 #include "core/quillpost/targets.h"
 #include "core/quillpost/text_field.h"
 #include "core/quillpost/wait_field.h"
 #include "quillpost/win32_typing_port.h"
+#include "win/backdrop_window.h"
+#include "win/display.h"
 #include "win/focus_memory.h"
 #include "win/font.h"
 #include "win/window.h"
@@ -80,7 +83,6 @@ class TyperBar : public win::Window {
     void LeaveFullScreen();
     void RestoreScreen();
     void PutTargetBack();
-    void CreateBlackBackdrop();
     void ToggleSpeed();
 
     win::Font font_;
@@ -103,9 +105,9 @@ class TyperBar : public win::Window {
     bool heldInputPosted_ = false; // a kHandleHeldInput is in the queue
 
     bool fullScreen_ = false;
-    DEVMODEW savedDisplayMode_{};
+    win::DisplayModeGuard displayMode_;
     int savedTargetLeft_ = 0, savedTargetTop_ = 0;
-    HWND blackBackdrop_ = nullptr;
+    std::optional<win::BackdropWindow> blackBackdrop_;
 };
 
 } // namespace q17::quillpost

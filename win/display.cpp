@@ -3,19 +3,19 @@
 
 namespace q17::win {
 
-LONG ChangeDisplaySize(int width, int height, DWORD flags) {
+namespace {
+
+void ChangeDisplaySize(int width, int height, DWORD flags) {
     DEVMODEW mode{};
     mode.dmSize = sizeof mode;
     EnumDisplaySettingsW(nullptr, 0, &mode);
     mode.dmPelsWidth = static_cast<DWORD>(width);
     mode.dmPelsHeight = static_cast<DWORD>(height);
     mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
-    return ChangeDisplaySettingsW(&mode, flags);
+    ChangeDisplaySettingsW(&mode, flags);
 }
 
-LONG RestoreStoredDisplayMode() {
-    return ChangeDisplaySettingsW(nullptr, 0);
-}
+} // namespace
 
 void DisplayModeGuard::Switch(int width, int height, DWORD flags) {
     if (!switched_) {

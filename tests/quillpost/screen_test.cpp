@@ -1,6 +1,6 @@
 // Full-screen mode against a Q17 stand-in on a virtual desktop of the
-// test's own, where display modes can change: both ways, and quitting while
-// in it.
+// test's own, where display modes can change: both ways, the black
+// backdrop, and quitting while in it.
 #include <gtest/gtest.h>
 
 #include "quillpost/control_ids.h"
@@ -69,6 +69,26 @@ TEST(QuillpostScreen, TheBarStaysOnTheScreenUnderAMaximizedTarget) {
     RECT bar = full.quillpost.BarRect();
     EXPECT_EQ(bar.left, 0);
     EXPECT_EQ(bar.bottom, 480);
+}
+
+// Black, disabled, with no taskbar button, over the whole 640 x 480 screen
+// and more; gone again in window mode.
+TEST(QuillpostScreen, ABackdropCoversTheScreenInFullScreenMode) {
+    FullScreen full;
+    ASSERT_TRUE(full.entered);
+    HWND backdrop = FindWindowW(L"QuillpostBlackBackdrop", nullptr);
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_TRUE(IsWindowVisible(backdrop));
+    EXPECT_FALSE(IsWindowEnabled(backdrop));
+    EXPECT_NE(GetWindowLongW(backdrop, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    EXPECT_EQ(GetWindowLongW(backdrop, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
+    RECT rect{};
+    GetWindowRect(backdrop, &rect);
+    EXPECT_TRUE(Corner(rect) == (POINT{-10, -10}));
+    EXPECT_EQ(rect.right - rect.left, 680);
+    EXPECT_EQ(rect.bottom - rect.top, 540);
+    full.quillpost.Click(kScreenButtonId);
+    EXPECT_FALSE(IsWindow(backdrop));
 }
 
 TEST(QuillpostScreen, QuittingInFullScreenPutsDisplayAndTargetBack) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace q17::kanabar {
 
@@ -42,11 +43,11 @@ int ParseSettingInt(std::string_view value, int fallback) {
     const std::uint64_t limit = negative
                                     ? -static_cast<std::int64_t>(std::numeric_limits<int>::min())
                                     : std::numeric_limits<int>::max();
-    const text::Digits digits = text::LeadingDigits(text, radix, limit);
-    if (text.empty() || digits.length != text.size() || digits.overflow) {
+    const std::optional<std::uint64_t> digits = text::WholeNumber(text, radix, limit);
+    if (!digits) {
         return fallback;
     }
-    const auto magnitude = static_cast<std::int64_t>(digits.value);
+    const auto magnitude = static_cast<std::int64_t>(*digits);
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 

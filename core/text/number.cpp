@@ -25,6 +25,16 @@ Digits ReadDigits(std::basic_string_view<Char> text, unsigned radix, std::uint64
     return digits;
 }
 
+template <typename Char>
+std::optional<std::uint64_t> WholeNumberOf(std::basic_string_view<Char> text, unsigned radix,
+                                           std::uint64_t limit) {
+    Digits digits = ReadDigits(text, radix, limit);
+    if (text.empty() || digits.length != text.size() || digits.overflow) {
+        return std::nullopt;
+    }
+    return digits.value;
+}
+
 template <typename Char> bool TakeSignOf(std::basic_string_view<Char>& text) {
     if (text.empty() || (text.front() != '+' && text.front() != '-')) {
         return false;
@@ -64,6 +74,16 @@ Digits LeadingDigits(std::string_view text, unsigned radix, std::uint64_t limit)
 
 Digits LeadingDigits(std::wstring_view text, unsigned radix, std::uint64_t limit) {
     return ReadDigits(text, radix, limit);
+}
+
+std::optional<std::uint64_t> WholeNumber(std::string_view text, unsigned radix,
+                                         std::uint64_t limit) {
+    return WholeNumberOf(text, radix, limit);
+}
+
+std::optional<std::uint64_t> WholeNumber(std::wstring_view text, unsigned radix,
+                                         std::uint64_t limit) {
+    return WholeNumberOf(text, radix, limit);
 }
 
 bool TakeSign(std::string_view& text) {

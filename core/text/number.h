@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace q17::text {
@@ -20,6 +21,13 @@ struct Digits {
 };
 Digits LeadingDigits(std::string_view text, unsigned radix, std::uint64_t limit);
 Digits LeadingDigits(std::wstring_view text, unsigned radix, std::uint64_t limit);
+
+// The value of a text that is nothing but digits of a radix, at most limit;
+// nothing for any other text (the empty one too).
+std::optional<std::uint64_t> WholeNumber(std::string_view text, unsigned radix,
+                                         std::uint64_t limit);
+std::optional<std::uint64_t> WholeNumber(std::wstring_view text, unsigned radix,
+                                         std::uint64_t limit);
 
 // Takes a leading "+" or "-" off text; true for "-".
 bool TakeSign(std::string_view& text);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace q17::text {
@@ -76,6 +77,34 @@ TEST(LeadingDigits, RunUpToTheFirstCharacterThatIsNoDigitOfTheRadix) {
         }
     }
     EXPECT_EQ(LeadingDigits(std::wstring_view(L"\uFF11\uFF12"), 10, kNoLimit).length, 0u);
+}
+
+TEST(WholeNumber, OnlyATextOfDigitsUpToTheLimit) {
+    struct Case {
+        const char* text;
+        unsigned radix;
+        std::optional<std::uint64_t> value;
+    } cases[] = {
+        {"", 10, std::nullopt},
+        {"0", 10, 0},
+        {"007", 10, 7},
+        {"255", 10, 255},
+        {"256", 10, std::nullopt},
+        {"12a", 10, std::nullopt},
+        {" 1", 10, std::nullopt},
+        {"1 ", 10, std::nullopt},
+        {"+1", 10, std::nullopt},
+        {"-1", 10, std::nullopt},
+        {"fF", 16, 255},
+        {"100", 16, std::nullopt},
+        {"101", 2, 5},
+        {"102", 2, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WholeNumber(std::string_view(c.text), c.radix, 255), c.value) << c.text;
+        EXPECT_EQ(WholeNumber(std::wstring_view(Wide(c.text)), c.radix, 255), c.value) << c.text;
+    }
+    EXPECT_EQ(WholeNumber(std::string_view("99999999999999999999"), 10, kNoLimit), std::nullopt);
 }
 
 TEST(TakeSign, TakesOneLeadingPlusOrMinus) {

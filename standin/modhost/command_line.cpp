@@ -18,11 +18,11 @@ std::optional<uint64_t> Number(const std::wstring& text, uint64_t low, uint64_t 
     if (text.empty() || text.size() > 10) {
         return std::nullopt;
     }
-    text::Digits digits = text::LeadingDigits(text, 10, high);
-    if (digits.length != text.size() || digits.overflow || digits.value < low) {
+    std::optional<uint64_t> value = text::WholeNumber(text, 10, high);
+    if (!value || *value < low) {
         return std::nullopt;
     }
-    return digits.value;
+    return value;
 }
 
 bool TakeCheckWords(const std::wstring& text, DeviceHostOptions& device) {

@@ -36,11 +36,7 @@ std::optional<uint64_t> ParseNumber(std::string_view word, uint64_t limit) {
         base = 16;
         word.remove_prefix(2);
     }
-    text::Digits digits = text::LeadingDigits(word, base, limit);
-    if (word.empty() || digits.length != word.size() || digits.overflow) {
-        return std::nullopt;
-    }
-    return digits.value;
+    return text::WholeNumber(word, base, limit);
 }
 
 // Milliseconds with up to three decimals, as microseconds.
@@ -57,14 +53,11 @@ std::optional<uint64_t> ParseTime(std::string_view word) {
     }
     std::optional<uint64_t> ms = ParseNumber(whole, kLongestTime / 1000);
     std::string decimals = std::string(fraction) + std::string(3 - fraction.size(), '0');
-    text::Digits micros = text::LeadingDigits(decimals, 10, 999);
-    if (micros.length != decimals.size()) {
+    std::optional<uint64_t> micros = text::WholeNumber(decimals, 10, 999);
+    if (!ms || !micros || *ms * 1000 + *micros > kLongestTime) {
         return std::nullopt;
     }
-    if (!ms || *ms * 1000 + micros.value > kLongestTime) {
-        return std::nullopt;
-    }
-    return *ms * 1000 + micros.value;
+    return *ms * 1000 + *micros;
 }
 
 // One non-empty line as an operation, or the reason it is not one.

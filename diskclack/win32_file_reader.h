@@ -1,10 +1,9 @@
 // The drive sounds' file reader over Win32 files.
 #pragma once
 
-#include "core/drivesound/file_reader.h"
-
 #include <windows.h>
 
+#include "core/drivesound/file_reader.h"
 #include "win/owned.h"
 
 namespace q17::diskclack {

@@ -2,10 +2,10 @@
 // full-screen mode; a double click on it brings the bar back.
 #pragma once
 
+#include <functional>
+
 #include "core/kanabar/bar_ports.h"
 #include "win/backdrop_window.h"
-
-#include <functional>
 
 namespace q17::kanabar {
 

@@ -5,8 +5,8 @@
 
 #include "core/kanabar/bar.h"
 #include "core/pacing/pacer.h"
-#include "kanabar/form_main.h"
 #include "kanabar/backdrop_window.h"
+#include "kanabar/form_main.h"
 #include "kanabar/win32_ports.h"
 #include "win/focus_memory.h"
 #include "win/font.h"

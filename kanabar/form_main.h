@@ -2,9 +2,9 @@
 // its controls in Tab order, with the pop-up menu's items.
 #pragma once
 
-#include "win/controls.h"
-
 #include <array>
+
+#include "win/controls.h"
 
 namespace q17::kanabar {
 

@@ -6,10 +6,10 @@
 // rules read it.
 #include "kanabar/ini_settings.h"
 
+#include <windows.h>
+
 #include "win/paths.h"
 #include "win/text.h"
-
-#include <windows.h>
 
 namespace q17::kanabar {
 

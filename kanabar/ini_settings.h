@@ -1,9 +1,9 @@
 // Kanabar's settings file: section "Env" of the private-profile file.
 #pragma once
 
-#include "core/kanabar/settings.h"
-
 #include <string>
+
+#include "core/kanabar/settings.h"
 
 namespace q17::kanabar {
 

@@ -1,11 +1,11 @@
 // Window lookup, key posts and placement of the host; resolution changes.
 #include "kanabar/win32_ports.h"
 
+#include <windows.h>
+
 #include "core/host/emulator_window.h"
 #include "win/foreign_window.h"
 #include "win/text.h"
-
-#include <windows.h>
 
 namespace q17::kanabar {
 

@@ -1,8 +1,7 @@
 // Full-screen mode: the display at 640 x 480, the target at (-3, -21), the
 // bar under it and a black backdrop behind both; and the way back.
-#include "quillpost/typer_bar.h"
-
 #include "core/quillpost/placement.h"
+#include "quillpost/typer_bar.h"
 #include "win/foreign_window.h"
 #include "win/scoped.h"
 

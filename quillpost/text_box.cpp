@@ -1,6 +1,6 @@
 // The text field: the input method opened on entry, its edit control's keys
 // (type the field, or send one key at once), and the list of sent texts.
-#include "quillpost/typer_bar.h"
+#include <windows.h>
 
 #include <imm.h>
 
@@ -10,6 +10,7 @@
 #include "core/quillpost/sent_texts.h"
 #include "core/quillpost/type_text.h"
 #include "quillpost/half_kana.h"
+#include "quillpost/typer_bar.h"
 #include "quillpost/win32_typing_port.h"
 #include "win/foreign_window.h"
 #include "win/list_box.h"

@@ -1,10 +1,12 @@
 // The wait field: the input method closed on entry, the wait applied on
 // leaving, and its edit control's key filter.
-#include "quillpost/typer_bar.h"
+#include <windows.h>
 
 #include <imm.h>
 
 #include <string>
+
+#include "quillpost/typer_bar.h"
 
 namespace q17::quillpost {
 

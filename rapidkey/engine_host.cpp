@@ -1,9 +1,9 @@
 // Win32 side of the firing engine.
 #include "rapidkey/engine_host.h"
 
-#include "win/clock.h"
-
 #include <algorithm>
+
+#include "win/clock.h"
 
 namespace q17::rapidkey {
 

@@ -4,16 +4,16 @@
 // adds up over a long rapid fire.
 #pragma once
 
-#include "core/rapidkey/firing_engine.h"
-#include "core/rapidkey/timer_plan.h"
-#include "win/scoped.h"
-
 #include <windows.h>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+#include "core/rapidkey/firing_engine.h"
+#include "core/rapidkey/timer_plan.h"
+#include "win/scoped.h"
 
 namespace q17::rapidkey {
 

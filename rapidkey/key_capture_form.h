@@ -3,14 +3,14 @@
 // and lists the keys by name.
 #pragma once
 
+#include <memory>
+
 #include "core/rapidkey/current_set.h"
 #include "rapidkey/key_set_list_form.h"
 #include "rapidkey/program.h"
 #include "win/font.h"
 #include "win/owned.h"
 #include "win/window.h"
-
-#include <memory>
 
 namespace q17::rapidkey {
 

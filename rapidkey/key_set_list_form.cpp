@@ -2,12 +2,12 @@
 // and the file read at creation and written at destruction.
 #include "rapidkey/key_set_list_form.h"
 
+#include <commctrl.h>
+
 #include "core/rapidkey/item_file.h"
 #include "win/controls.h"
 #include "win/scoped.h"
 #include "win/text.h"
-
-#include <commctrl.h>
 
 namespace q17::rapidkey {
 

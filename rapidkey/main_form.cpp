@@ -1,6 +1,10 @@
 // The bar's controls, their handlers, docking, full screen and full speed.
 #include "rapidkey/main_form.h"
 
+#include <commctrl.h>
+
+#include <array>
+
 #include "core/host/emulator_window.h"
 #include "core/rapidkey/bar_rules.h"
 #include "core/text/number.h"
@@ -11,10 +15,6 @@
 #include "win/host_settings.h"
 #include "win/list_box.h"
 #include "win/scoped.h"
-
-#include <commctrl.h>
-
-#include <array>
 
 namespace q17::rapidkey {
 

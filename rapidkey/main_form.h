@@ -3,6 +3,11 @@
 // screen and exit.
 #pragma once
 
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+
 #include "core/rapidkey/current_set.h"
 #include "core/rapidkey/firing_engine.h"
 #include "rapidkey/engine_host.h"
@@ -13,11 +18,6 @@
 #include "win/font.h"
 #include "win/owned.h"
 #include "win/window.h"
-
-#include <windows.h>
-
-#include <memory>
-#include <optional>
 
 namespace q17::rapidkey {
 

@@ -1,14 +1,14 @@
 // Key names, scan codes and file access through the Win32 API.
 #include "rapidkey/platform.h"
 
+#include <windows.h>
+
+#include <cstring>
+
 #include "win/error_text.h"
 #include "win/owned.h"
 #include "win/paths.h"
 #include "win/text.h"
-
-#include <windows.h>
-
-#include <cstring>
 
 namespace q17::rapidkey {
 

@@ -2,12 +2,12 @@
 // the settings file on disk.
 #pragma once
 
+#include <string>
+
 #include "core/rapidkey/file_encoding.h"
 #include "core/rapidkey/item_file.h"
 #include "core/rapidkey/key_capture.h"
 #include "core/rapidkey/key_set.h"
-
-#include <string>
 
 namespace q17::rapidkey {
 

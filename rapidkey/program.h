@@ -2,12 +2,12 @@
 // ordered sets, and the platform services the core asks for.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "core/rapidkey/item_file.h"
 #include "core/rapidkey/key_capture.h"
 #include "core/rapidkey/key_set.h"
-
-#include <cstdint>
-#include <string>
 
 namespace q17::rapidkey {
 

@@ -2,9 +2,9 @@
 // its own class, with no taskbar button of its own (a tool window).
 #pragma once
 
-#include "win/window.h"
-
 #include <functional>
+
+#include "win/window.h"
 
 namespace q17::win {
 

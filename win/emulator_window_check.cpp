@@ -1,10 +1,10 @@
 // Compile-time proof that the portable copies of Windows' numbers, which the
 // core and the stand-in use without <windows.h>, are Windows' own.
-#include "core/host/emulator_window.h"
-
 #include <windows.h>
 
 #include <ime.h>
+
+#include "core/host/emulator_window.h"
 
 namespace q17::host {
 

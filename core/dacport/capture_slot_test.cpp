@@ -1,8 +1,9 @@
 // One capture file per process: a second capture is refused without touching
 // the file, and a file that cannot be made gives no capture.
+#include "core/dacport/capture_slot.h"
+
 #include <gtest/gtest.h>
 
-#include "core/dacport/capture_slot.h"
 #include "core/dacport/test_fakes.h"
 
 namespace q17::dacport {

@@ -1,10 +1,11 @@
 // The capture file's bytes: header, frames, sizes, the flushes by capture and
 // by wall time, a full disk and the stream's limits.
+#include "core/dacport/capture_stream.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "core/dacport/capture_stream.h"
 #include "core/dacport/test_fakes.h"
 
 namespace q17::dacport {

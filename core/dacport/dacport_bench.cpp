@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <time.h>
-
 #include <vector>
 
 #include "core/dacport/device.h"

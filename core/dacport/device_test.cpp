@@ -1,10 +1,11 @@
 // The device's ports: the data port's five steps, the strobe and busy
 // handshake, the status read, and capture through the process's one file.
+#include "core/dacport/device.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "core/dacport/device.h"
 #include "core/dacport/test_fakes.h"
 
 namespace q17::dacport {

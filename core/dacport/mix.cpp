@@ -1,7 +1,6 @@
 // The device's mixer: the held sample (or, with interpolation, a linear ramp
 // to it) added into the host's frames by pan mode, without clipping.
 #include "core/dacport/device.h"
-
 #include "core/dacport/ramp.h"
 
 namespace q17::dacport {

@@ -1,10 +1,9 @@
 // The mixer: the pan table, the volume, held samples and the Interpolate ramp.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
 #include <climits>
+#include <ostream>
 #include <vector>
 
 #include "core/dacport/device.h"

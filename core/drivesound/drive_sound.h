@@ -2,11 +2,11 @@
 // play, driven by the drive status the host writes, and their mix.
 #pragma once
 
+#include <cstdint>
+
 #include "abi/stereo_frame.h"
 #include "core/drivesound/file_reader.h"
 #include "core/drivesound/sound_slot.h"
-
-#include <cstdint>
 
 namespace q17::drivesound {
 

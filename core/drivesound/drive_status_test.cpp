@@ -1,15 +1,14 @@
 // The drive status written to port 0x103 and what it starts, stops and asks
 // of the host, in order.
-#include "core/drivesound/drive_sound.h"
-
-#include "core/drivesound/test_files.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "core/drivesound/drive_sound.h"
+#include "core/drivesound/test_files.h"
 
 namespace q17::drivesound {
 namespace {

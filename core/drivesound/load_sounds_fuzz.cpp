@@ -3,14 +3,13 @@
 // drivesound_load_fuzz.seeds, the tool files) is a head-up sound; the
 // dictionary beside this file holds the separator and the WAV tokens. Each
 // loaded slot is then mixed to its end to touch every sample it holds.
-#include "core/drivesound/drive_sound.h"
-
-#include "core/drivesound/test_files.h"
-
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <vector>
+
+#include "core/drivesound/drive_sound.h"
+#include "core/drivesound/test_files.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Mix with all three sounds playing, beside a reference loop that adds one
 // constant to both channels of every frame of the same buffer.
-#include "core/drivesound/slot_mix.h"
-#include "core/drivesound/test_files.h"
-
 #include <benchmark/benchmark.h>
 
 #include <vector>
+
+#include "core/drivesound/slot_mix.h"
+#include "core/drivesound/test_files.h"
 
 namespace {
 

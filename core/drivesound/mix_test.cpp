@@ -1,9 +1,4 @@
 // Mixed output checked sample for sample against values worked out by hand.
-#include "core/drivesound/drive_sound.h"
-
-#include "core/drivesound/slot_mix.h"
-#include "core/drivesound/test_files.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +6,10 @@
 #include <iterator>
 #include <ostream>
 #include <vector>
+
+#include "core/drivesound/drive_sound.h"
+#include "core/drivesound/slot_mix.h"
+#include "core/drivesound/test_files.h"
 
 namespace q17::drivesound {
 namespace {

@@ -2,15 +2,15 @@
 // the shapes no tool here writes, and files broken in each way that matters.
 #include "core/drivesound/sound_loader.h"
 
-#include "core/drivesound/drive_sound.h"
-#include "core/drivesound/test_files.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <limits>
 #include <ostream>
 #include <string_view>
+
+#include "core/drivesound/drive_sound.h"
+#include "core/drivesound/test_files.h"
 
 namespace q17::drivesound {
 namespace {

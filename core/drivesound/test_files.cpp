@@ -2,14 +2,14 @@
 // benchmarks' slots.
 #include "core/drivesound/test_files.h"
 
-#include "core/drivesound/slot_mix.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include "core/drivesound/slot_mix.h"
 
 namespace q17::drivesound::testing {
 

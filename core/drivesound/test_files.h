@@ -3,15 +3,15 @@
 // playing slots of the mix benchmarks.
 #pragma once
 
-#include "abi/stereo_frame.h"
-#include "core/drivesound/drive_sound.h"
-#include "core/drivesound/file_reader.h"
-#include "core/drivesound/sound_slot.h"
-
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "abi/stereo_frame.h"
+#include "core/drivesound/drive_sound.h"
+#include "core/drivesound/file_reader.h"
+#include "core/drivesound/sound_slot.h"
 
 namespace q17::drivesound::testing {
 

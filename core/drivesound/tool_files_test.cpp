@@ -1,16 +1,15 @@
 // WAV files written by sox and ffmpeg (tool_files/regenerate), loaded as a
 // drive sound and mixed at the file's rate, frame for frame against the
 // writer's own decoding turned into 16-bit mono by the loading rules.
-#include "core/drivesound/drive_sound.h"
-
-#include "core/drivesound/test_files.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "core/drivesound/drive_sound.h"
+#include "core/drivesound/test_files.h"
 
 namespace q17::drivesound {
 namespace {

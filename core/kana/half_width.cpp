@@ -2,9 +2,9 @@
 // page 932 order, and the text conversion over it.
 #include "core/kana/half_width.h"
 
-#include "core/kana/shift_jis.h"
-
 #include <algorithm>
+
+#include "core/kana/shift_jis.h"
 
 namespace q17::kana {
 

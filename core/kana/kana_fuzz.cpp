@@ -1,13 +1,13 @@
 // Fuzz target: any bytes through the half-width conversion, the key lookup
 // and the settings number parser; checks what must hold for every input.
-#include "core/kanabar/settings.h"
-#include "core/kana/half_width.h"
-#include "core/kana/kana_keys.h"
-#include "core/kana/shift_jis.h"
-
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+#include "core/kana/half_width.h"
+#include "core/kana/kana_keys.h"
+#include "core/kana/shift_jis.h"
+#include "core/kanabar/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

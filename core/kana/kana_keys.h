@@ -3,12 +3,12 @@
 // numeric keypad.
 #pragma once
 
-#include "core/kana/shift_jis.h"
-#include "core/host/emulator_window.h"
-
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "core/host/emulator_window.h"
+#include "core/kana/shift_jis.h"
 
 namespace q17::kana {
 

@@ -2,12 +2,12 @@
 // printed on its keys, and the lookup's handling of bytes without a key.
 #include "core/kana/kana_keys.h"
 
-#include "core/kana/half_width.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
+
+#include "core/kana/half_width.h"
 
 namespace q17::kana {
 namespace {

@@ -3,11 +3,11 @@
 // names of the bar's events; the Win32 window calls them.
 #pragma once
 
+#include <optional>
+
+#include "core/kana/kana_keys.h"
 #include "core/kanabar/bar_ports.h"
 #include "core/kanabar/settings.h"
-#include "core/kana/kana_keys.h"
-
-#include <optional>
 
 namespace q17::kanabar {
 

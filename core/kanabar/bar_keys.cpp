@@ -1,8 +1,7 @@
 // Key replay: typed text, a lone space and function keys become key presses
 // posted to the host, each followed by a wait of Timing milliseconds.
-#include "core/kanabar/bar.h"
-
 #include "core/kana/half_width.h"
+#include "core/kanabar/bar.h"
 
 namespace q17::kanabar {
 

@@ -1,10 +1,10 @@
 // Key replay into the host: exact sequences of posts and waits for
 // sending text, the lone-space rule, function keys and a missing host.
+#include <gtest/gtest.h>
+
 #include "core/kanabar/bar.h"
 #include "core/kanabar/recording_bar_system.h"
 #include "tests/support/concat.h"
-
-#include <gtest/gtest.h>
 
 namespace q17::kanabar {
 namespace {

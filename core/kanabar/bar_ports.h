@@ -2,12 +2,12 @@
 // the host's window, the bar's own thread, the bar's windows and the display.
 #pragma once
 
-#include "core/geometry/rect.h"
-#include "core/host/emulator_window.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "core/geometry/rect.h"
+#include "core/host/emulator_window.h"
 
 namespace q17::kanabar {
 

@@ -1,10 +1,10 @@
 // Docking and screen modes: the exact calls of start-up, the switch to full
 // screen and back, the menu-bar box, double clicks and exit.
+#include <gtest/gtest.h>
+
 #include "core/kanabar/bar.h"
 #include "core/kanabar/recording_bar_system.h"
 #include "tests/support/concat.h"
-
-#include <gtest/gtest.h>
 
 namespace q17::kanabar {
 namespace {

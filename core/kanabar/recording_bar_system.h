@@ -4,8 +4,6 @@
 // with the expected lines. Look-ups and message pumps leave no line.
 #pragma once
 
-#include "core/kanabar/bar.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,8 @@
 #include <source_location>
 #include <string>
 #include <vector>
+
+#include "core/kanabar/bar.h"
 
 namespace q17::kanabar::testing {
 

@@ -1,11 +1,11 @@
 // Parsing of Kanabar's settings values.
 #include "core/kanabar/settings.h"
 
-#include "core/text/number.h"
-
 #include <cstdint>
 #include <limits>
 #include <optional>
+
+#include "core/text/number.h"
 
 namespace q17::kanabar {
 

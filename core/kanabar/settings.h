@@ -2,11 +2,11 @@
 // rules by which its values are read.
 #pragma once
 
-#include "core/host/emulator_window.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/host/emulator_window.h"
 
 namespace q17::kanabar {
 

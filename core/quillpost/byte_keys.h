@@ -3,9 +3,9 @@
 // own layout is Japanese and has a key, our layout for everything else.
 #pragma once
 
-#include "core/quillpost/typing_port.h"
-
 #include <cstdint>
+
+#include "core/quillpost/typing_port.h"
 
 namespace q17::quillpost {
 

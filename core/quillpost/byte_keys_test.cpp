@@ -2,10 +2,10 @@
 // our own layout's keys elsewhere.
 #include "core/quillpost/byte_keys.h"
 
+#include <gtest/gtest.h>
+
 #include "core/kana/shift_jis.h"
 #include "core/quillpost/recording_port.h"
-
-#include <gtest/gtest.h>
 
 namespace q17::quillpost {
 namespace {

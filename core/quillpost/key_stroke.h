@@ -2,9 +2,9 @@
 // that order, each carrying the scan code and the extended bit.
 #pragma once
 
-#include "core/quillpost/typing_port.h"
-
 #include <cstdint>
+
+#include "core/quillpost/typing_port.h"
 
 namespace q17::quillpost {
 

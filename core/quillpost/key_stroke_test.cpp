@@ -2,11 +2,11 @@
 // waits.
 #include "core/quillpost/key_stroke.h"
 
-#include "core/quillpost/recording_port.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "core/quillpost/recording_port.h"
 
 namespace q17::quillpost {
 namespace {

@@ -2,12 +2,12 @@
 // fake layout whose scan codes and keys the test sets.
 #pragma once
 
-#include "core/quillpost/typing_port.h"
-
 #include <map>
 #include <source_location>
 #include <string>
 #include <vector>
+
+#include "core/quillpost/typing_port.h"
 
 namespace q17::quillpost::test {
 

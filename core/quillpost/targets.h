@@ -2,10 +2,10 @@
 // for at start-up, with what the bar does for each.
 #pragma once
 
-#include "core/host/emulator_window.h"
-
 #include <array>
 #include <cstdint>
+
+#include "core/host/emulator_window.h"
 
 namespace q17::quillpost {
 

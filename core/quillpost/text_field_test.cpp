@@ -2,9 +2,9 @@
 // messages one keystroke brings.
 #include "core/quillpost/text_field.h"
 
-#include "core/host/emulator_window.h"
-
 #include <gtest/gtest.h>
+
+#include "core/host/emulator_window.h"
 
 namespace q17::quillpost {
 namespace {

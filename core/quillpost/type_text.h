@@ -3,10 +3,10 @@
 // input attached around the parts that need a shared keyboard state.
 #pragma once
 
+#include <string_view>
+
 #include "core/quillpost/targets.h"
 #include "core/quillpost/typing_port.h"
-
-#include <string_view>
 
 namespace q17::quillpost {
 

@@ -2,11 +2,11 @@
 // Shift runs, long texts and the time it takes.
 #include "core/quillpost/type_text.h"
 
+#include <gtest/gtest.h>
+
 #include "core/kana/shift_jis.h"
 #include "core/quillpost/recording_port.h"
 #include "tests/support/concat.h"
-
-#include <gtest/gtest.h>
 
 namespace q17::quillpost {
 namespace {

@@ -3,12 +3,12 @@
 // keyboard layout. The Win32 shell implements it; tests record it.
 #pragma once
 
-#include "core/host/emulator_window.h"
-#include "core/kana/kana_keys.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
+
+#include "core/host/emulator_window.h"
+#include "core/kana/kana_keys.h"
 
 namespace q17::quillpost {
 

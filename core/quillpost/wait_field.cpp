@@ -1,10 +1,10 @@
 // Reading the wait and filtering the wait field's keys.
 #include "core/quillpost/wait_field.h"
 
+#include <algorithm>
+
 #include "core/host/emulator_window.h"
 #include "core/text/number.h"
-
-#include <algorithm>
 
 namespace q17::quillpost {
 

@@ -1,9 +1,9 @@
 // The wait field: reading a wait from any text and the keys it lets through.
 #include "core/quillpost/wait_field.h"
 
-#include "core/host/emulator_window.h"
-
 #include <gtest/gtest.h>
+
+#include "core/host/emulator_window.h"
 
 namespace q17::quillpost {
 namespace {

@@ -2,10 +2,10 @@
 // box's characters, opacity steps and docking.
 #pragma once
 
-#include "core/geometry/rect.h"
-
 #include <array>
 #include <cstdint>
+
+#include "core/geometry/rect.h"
 
 namespace q17::rapidkey {
 

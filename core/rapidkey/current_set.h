@@ -4,10 +4,10 @@
 // on each other through these, not on each other's controls.
 #pragma once
 
+#include <cstdint>
+
 #include "core/rapidkey/item.h"
 #include "core/rapidkey/key_set.h"
-
-#include <cstdint>
 
 namespace q17::rapidkey {
 

@@ -1,9 +1,9 @@
 // Fuzz target: any key-list text decodes without fault, within 256 keys,
 // and the decoded set's text decodes to the same keys.
-#include "core/rapidkey/key_list.h"
-
 #include <cstdlib>
 #include <string_view>
+
+#include "core/rapidkey/key_list.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // starts over after a short gap. Driven by three timers of the bar window.
 #pragma once
 
+#include <cstdint>
+
 #include "core/host/emulator_window.h"
 #include "core/rapidkey/key_set.h"
-
-#include <cstdint>
 
 namespace q17::rapidkey {
 

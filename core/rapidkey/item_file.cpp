@@ -1,9 +1,9 @@
 // Reading and writing the settings file of key sets.
 #include "core/rapidkey/item_file.h"
 
-#include "core/rapidkey/profile_reader.h"
-
 #include <cstdio>
+
+#include "core/rapidkey/profile_reader.h"
 
 namespace q17::rapidkey {
 

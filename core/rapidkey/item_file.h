@@ -2,11 +2,11 @@
 // ordered sets, then one section per stored set, CR LF lines, code page 932.
 #pragma once
 
-#include "core/rapidkey/item.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "core/rapidkey/item.h"
 
 namespace q17::rapidkey {
 

@@ -1,9 +1,9 @@
 // Fuzz target: any settings file reads without fault, and what was read,
 // written back, reads again as the same list.
-#include "core/rapidkey/item_file.h"
-
 #include <cstdlib>
 #include <string_view>
+
+#include "core/rapidkey/item_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace q17::rapidkey;

@@ -1,9 +1,9 @@
 // Capture rules of the key capture dialog.
 #include "core/rapidkey/key_capture.h"
 
-#include "core/rapidkey/profile_reader.h"
-
 #include <algorithm>
+
+#include "core/rapidkey/profile_reader.h"
 
 namespace q17::rapidkey {
 

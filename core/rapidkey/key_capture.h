@@ -2,10 +2,10 @@
 // keys. (While it captures, the hook lets no key act on the dialog.)
 #pragma once
 
-#include "core/rapidkey/key_set.h"
-
 #include <cstdint>
 #include <string>
+
+#include "core/rapidkey/key_set.h"
 
 namespace q17::rapidkey {
 

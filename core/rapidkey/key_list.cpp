@@ -1,9 +1,9 @@
 // Encoding and decoding of the key-list text.
 #include "core/rapidkey/key_list.h"
 
-#include "core/text/number.h"
-
 #include <cstdio>
+
+#include "core/text/number.h"
 
 namespace q17::rapidkey {
 

@@ -2,10 +2,10 @@
 // virtual-key code plus 0x100 for an extended key, joined by one space.
 #pragma once
 
-#include "core/rapidkey/key_set.h"
-
 #include <string>
 #include <string_view>
+
+#include "core/rapidkey/key_set.h"
 
 namespace q17::rapidkey {
 

@@ -2,11 +2,11 @@
 // their key messages, and the pause after each first key-down.
 #pragma once
 
-#include "core/host/emulator_window.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "core/host/emulator_window.h"
 
 namespace q17::rapidkey {
 

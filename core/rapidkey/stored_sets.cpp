@@ -1,10 +1,10 @@
 // The stored-set list's operations.
 #include "core/rapidkey/stored_sets.h"
 
-#include "core/rapidkey/key_list.h"
-
 #include <algorithm>
 #include <utility>
+
+#include "core/rapidkey/key_list.h"
 
 namespace q17::rapidkey {
 

@@ -3,12 +3,12 @@
 // it closes if they were changed. The window's list box only shows them.
 #pragma once
 
-#include "core/rapidkey/current_set.h"
-#include "core/rapidkey/item.h"
-
 #include <cstddef>
 #include <optional>
 #include <string>
+
+#include "core/rapidkey/current_set.h"
+#include "core/rapidkey/item.h"
 
 namespace q17::rapidkey {
 

@@ -1,9 +1,9 @@
 // Command-line parsing of the stand-in emulator.
 #include "standin/emulator/options.h"
 
-#include "core/host/emulator_window.h"
-
 #include <cwchar>
+
+#include "core/host/emulator_window.h"
 
 namespace q17::standin {
 

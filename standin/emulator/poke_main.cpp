@@ -18,8 +18,6 @@
 //                                      runs PROGRAM on the desktop DESKTOP,
 //                                      waits for it and exits with its code
 // Prints what it did; exits with 1 when the window is missing, 2 on bad usage.
-#include "core/host/emulator_window.h"
-
 #include <windows.h>
 
 #include <cstdint>
@@ -28,8 +26,9 @@
 #include <optional>
 #include <string>
 
-#include "standin/emulator/standin_window.h"
+#include "core/host/emulator_window.h"
 #include "standin/emulator/command_tail.h"
+#include "standin/emulator/standin_window.h"
 
 namespace {
 

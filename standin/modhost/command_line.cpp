@@ -1,10 +1,10 @@
 // Parses the module host's command line.
 #include "standin/modhost/command_line.h"
 
-#include "core/text/number.h"
-
 #include <cwchar>
 #include <optional>
+
+#include "core/text/number.h"
 
 namespace q17::modhost {
 namespace {

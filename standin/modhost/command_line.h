@@ -10,10 +10,10 @@
 // --check-words and --null-reserved to a Connect/Disconnect plug-in.
 #pragma once
 
-#include "standin/modhost/session.h"
-
 #include <string>
 #include <vector>
+
+#include "standin/modhost/session.h"
 
 namespace q17::modhost {
 

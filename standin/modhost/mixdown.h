@@ -3,10 +3,10 @@
 // module asks) and handed on to a sink.
 #pragma once
 
-#include "abi/abi_base.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "abi/abi_base.h"
 
 namespace q17::modhost {
 

@@ -5,13 +5,13 @@
 // either direction goes to the log.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "abi/module_abi.h"
 #include "standin/modhost/call_log.h"
 #include "standin/modhost/loaded_library.h"
 #include "standin/modhost/plugin_host.h"
-
-#include <string>
-#include <vector>
 
 namespace q17::modhost {
 

@@ -3,10 +3,10 @@
 // events, and unload.
 #pragma once
 
-#include "standin/modhost/mixdown.h"
-
 #include <cstdint>
 #include <optional>
+
+#include "standin/modhost/mixdown.h"
 
 namespace q17::modhost {
 

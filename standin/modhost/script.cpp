@@ -1,10 +1,10 @@
 // Parses the module host's script of timed port operations.
 #include "standin/modhost/script.h"
 
-#include "core/text/number.h"
-
 #include <optional>
 #include <string>
+
+#include "core/text/number.h"
 
 namespace q17::modhost {
 namespace {

@@ -3,15 +3,15 @@
 // its output block by block, then release it.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "standin/modhost/call_log.h"
 #include "standin/modhost/device_host.h"
 #include "standin/modhost/mixdown.h"
 #include "standin/modhost/module_host.h"
 #include "standin/modhost/script.h"
-
-#include <memory>
-#include <optional>
-#include <string>
 
 namespace q17::modhost {
 

@@ -2,11 +2,11 @@
 // frames are clipped to 16 bits here, and only here.
 #pragma once
 
-#include "standin/modhost/mixdown.h"
-
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+
+#include "standin/modhost/mixdown.h"
 
 namespace q17::modhost {
 

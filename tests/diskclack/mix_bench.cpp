@@ -1,13 +1,13 @@
 // Mix timing under Wine: the drive sounds' mix of three playing slots
 // beside a reference loop adding one constant to both channels of every
 // frame of the same buffer. Prints the median nanoseconds per frame of each.
-#include "core/drivesound/slot_mix.h"
-#include "core/drivesound/test_files.h"
-#include "win/clock.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include "core/drivesound/slot_mix.h"
+#include "core/drivesound/test_files.h"
+#include "win/clock.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // The real Diskclack.q17 loaded by the module host library: creation and its
 // failures, release, and the drive-status cases heard in the mixed output,
 // sample for sample.
-#include "tests/diskclack/sound_folder.h"
-#include "tests/modhost/host_fixture.h"
-#include "tests/support/built_files.h"
-#include "tests/support/concat.h"
-
-#include <gtest/gtest.h>
-
 #include <windows.h>
 
 #include <psapi.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <ostream>
+
+#include "tests/diskclack/sound_folder.h"
+#include "tests/modhost/host_fixture.h"
+#include "tests/support/built_files.h"
+#include "tests/support/concat.h"
 
 namespace q17::diskclack::test {
 namespace {

@@ -1,17 +1,17 @@
 // The real Diskclack.q17 driven through its raw tables by a bare recording
 // host: the factory's calls, the static records, the device's default
 // operations, SetMixer and Release.
-#include "tests/diskclack/raw_host.h"
-#include "tests/diskclack/sound_folder.h"
-#include "tests/support/built_files.h"
+#include <windows.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <windows.h>
-
 #include <cstring>
 #include <optional>
+
+#include "tests/diskclack/raw_host.h"
+#include "tests/diskclack/sound_folder.h"
+#include "tests/support/built_files.h"
 
 namespace q17::diskclack::test {
 namespace {

@@ -3,10 +3,10 @@
 // calling SetMixer, the module's own operations and its static records.
 #pragma once
 
-#include "abi/module_abi.h"
-
 #include <string>
 #include <vector>
+
+#include "abi/module_abi.h"
 
 namespace q17::diskclack::test {
 

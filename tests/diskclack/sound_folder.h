@@ -3,10 +3,10 @@
 // the end.
 #pragma once
 
-#include "core/drivesound/test_files.h"
-
 #include <map>
 #include <string>
+
+#include "core/drivesound/test_files.h"
 
 namespace q17::diskclack::test {
 

@@ -3,16 +3,16 @@
 // stand-in's timestamps, how far each key-down -> key-up and key-up -> next
 // key-down gap lies from Timing, and the text's total time against
 // 2 x n x Timing.
-#include "kanabar/form_main.h"
-#include "tests/kanabar/kanabar_rig.h"
-#include "tests/support/wait.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <string>
 #include <vector>
+
+#include "kanabar/form_main.h"
+#include "tests/kanabar/kanabar_rig.h"
+#include "tests/support/wait.h"
 
 namespace {
 

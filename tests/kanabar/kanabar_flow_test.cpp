@@ -2,13 +2,13 @@
 // send, a direct key or a switch to another window and back, the next keys
 // land where the user was typing; every way out of full-screen mode puts
 // the display and the host back. Run under a Japanese and a Latin locale.
+#include <gtest/gtest.h>
+
 #include "kanabar/form_main.h"
 #include "tests/kanabar/kanabar_rig.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/real_input.h"
 #include "tests/support/wait.h"
-
-#include <gtest/gtest.h>
 
 namespace q17::test {
 namespace {

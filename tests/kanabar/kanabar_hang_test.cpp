@@ -3,6 +3,8 @@
 // comes back at once, the ones that need the host say that it is missing,
 // every way out of full-screen mode still restores the display, and once the
 // host answers again everything works as before; the bar stays on the screen.
+#include <gtest/gtest.h>
+
 #include "kanabar/form_main.h"
 #include "standin/emulator/standin_window.h"
 #include "tests/kanabar/kanabar_rig.h"
@@ -10,8 +12,6 @@
 #include "tests/support/key_sequence.h"
 #include "tests/support/real_input.h"
 #include "tests/support/wait.h"
-
-#include <gtest/gtest.h>
 
 namespace q17::test {
 namespace {

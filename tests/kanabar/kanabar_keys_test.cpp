@@ -2,14 +2,14 @@
 // the conversion shown while typing, the keys a send posts, the lone-space
 // rule, function keys, and a missing host. Run under a Japanese and a Latin
 // locale: the text must convert the same on both.
+#include <gtest/gtest.h>
+
 #include "kanabar/form_main.h"
 #include "tests/kanabar/kanabar_rig.h"
 #include "tests/support/concat.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/real_input.h"
 #include "tests/support/wait.h"
-
-#include <gtest/gtest.h>
 
 namespace q17::test {
 namespace {

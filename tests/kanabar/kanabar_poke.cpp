@@ -4,14 +4,14 @@
 //   kanabar_poke wait-sent     waits (up to 50 s) until both boxes are empty again
 // Exit code 0 on success, 1 when Kanabar is not there or the wait ran out, 2
 // for bad arguments; says on standard error what failed.
-#include "kanabar/form_main.h"
-#include "tests/support/wait.h"
-
 #include <windows.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
+
+#include "kanabar/form_main.h"
+#include "tests/support/wait.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Starting a private copy of Kanabar and reaching its windows from the test.
 #include "tests/kanabar/kanabar_rig.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/support/built_files.h"
 #include "tests/support/wait.h"
 #include "win/check_box.h"
 #include "win/text.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace q17::test {
 

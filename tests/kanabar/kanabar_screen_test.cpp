@@ -2,14 +2,14 @@
 // mode can change), with the stand-in on the same desktop: the display, the
 // host's and the bar's places, the commands of each mode, the menu-bar box,
 // double clicks, the pop-up menu's commands and exit.
+#include <gtest/gtest.h>
+
+#include <vector>
+
 #include "kanabar/form_main.h"
 #include "tests/kanabar/kanabar_rig.h"
 #include "tests/support/mouse_drag.h"
 #include "tests/support/wait.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
 
 namespace q17::test {
 namespace {

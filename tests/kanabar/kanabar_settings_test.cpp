@@ -1,11 +1,11 @@
 // Kanabar's settings file from outside: the host's class, and files that are
 // damaged or hostile, which must give defaults and never stop the bar.
+#include <gtest/gtest.h>
+
 #include "kanabar/form_main.h"
 #include "tests/kanabar/kanabar_rig.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/wait.h"
-
-#include <gtest/gtest.h>
 
 namespace q17::test {
 namespace {

@@ -1,11 +1,11 @@
 // The module host with a plug-in of the Connect/Disconnect kind: the record
 // it hands over and reads back, the port lists, SyncSound, the reserved
 // entries of its function table, the output, and wrong check words.
-#include "tests/modhost/host_fixture.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include "tests/modhost/host_fixture.h"
 
 namespace q17::modhost::test {
 namespace {

@@ -3,12 +3,12 @@
 // lines that shows both sequences side by side.
 #pragma once
 
-#include "standin/modhost/session.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "standin/modhost/session.h"
 
 namespace q17::modhost::test {
 

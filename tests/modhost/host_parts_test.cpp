@@ -1,12 +1,12 @@
 // The module host's parts on their own: the script parser, block-wise
 // mixing with syncs in between, and clipping at the output.
-#include "standin/modhost/mixdown.h"
-#include "standin/modhost/script.h"
-#include "standin/modhost/wav_file.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
+
+#include "standin/modhost/mixdown.h"
+#include "standin/modhost/script.h"
+#include "standin/modhost/wav_file.h"
 
 namespace q17::modhost {
 namespace {

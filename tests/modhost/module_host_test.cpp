@@ -1,13 +1,13 @@
 // The module host with a plug-in of the Q17CreateModule kind: the calls it
 // sees in the log, port routing through the bindings, syncs, the scheduler,
 // the output, and the options that take interfaces away or refuse the bus.
-#include "tests/modhost/host_fixture.h"
-#include "tests/support/concat.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <regex>
+
+#include "tests/modhost/host_fixture.h"
+#include "tests/support/concat.h"
 
 namespace q17::modhost::test {
 namespace {

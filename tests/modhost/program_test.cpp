@@ -1,12 +1,12 @@
 // q17modhost.exe as a user runs it: script, log and WAV files, exit codes.
-#include "tests/modhost/host_fixture.h"
-
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+
+#include "tests/modhost/host_fixture.h"
 
 namespace q17::modhost::test {
 namespace {

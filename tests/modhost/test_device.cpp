@@ -5,9 +5,9 @@
 //   port 0x40 written: the value 0x99 calls HostFunctions entry 3 (one a
 //                      device must not call), to show how the host answers
 //   port 0x40 read:    0xFE
-#include "abi/device_abi.h"
-
 #include <new>
+
+#include "abi/device_abi.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Each program starts to a visible window with no emulator running, shows
 // no message box, and closes cleanly on WM_CLOSE.
-#include "tests/support/built_files.h"
-#include "tests/support/child_process.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "tests/support/built_files.h"
+#include "tests/support/child_process.h"
 
 namespace q17::test {
 namespace {

@@ -3,13 +3,13 @@
 // median and the range in milliseconds.
 #include <windows.h>
 
-#include "win/clock.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
 #include <vector>
+
+#include "win/clock.h"
 
 namespace {
 

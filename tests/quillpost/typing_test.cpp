@@ -1,6 +1,10 @@
 // Typing into each of the four stand-in emulators through Quillpost.exe:
 // the exact key messages, the kana-mode switch each target reads, the Return,
 // and the field's list afterwards.
+#include <windows.h>
+
+#include <ime.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,8 +12,6 @@
 #include "quillpost/control_ids.h"
 #include "tests/quillpost/quillpost_driver.h"
 #include "tests/support/standin_emulator.h"
-
-#include <ime.h>
 
 namespace q17::test {
 namespace {

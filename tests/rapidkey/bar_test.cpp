@@ -1,12 +1,13 @@
 // The bar in-process: its controls, time box, rapid mode, opacity, docking,
 // full screen, the host speed toggle and firing into the stand-in.
-#include "tests/rapidkey/rapidkey_fixture.h"
+#include <windows.h>
 
+#include <commctrl.h>
+
+#include "tests/rapidkey/rapidkey_fixture.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/real_input.h"
 #include "win/list_box.h"
-
-#include <commctrl.h>
 
 namespace q17::rapidkey::test {
 namespace {

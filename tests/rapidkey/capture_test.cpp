@@ -1,7 +1,6 @@
 // The capture dialog in-process: keys sent with SendInput while it is in
 // front are recorded once each, named, counted and partly swallowed.
 #include "tests/rapidkey/rapidkey_fixture.h"
-
 #include "win/check_box.h"
 #include "win/text.h"
 

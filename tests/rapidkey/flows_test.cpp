@@ -3,7 +3,6 @@
 // stand-in emulator, where the keyboard is after each step, and what the
 // settings file holds after the program was killed.
 #include "tests/rapidkey/rapidkey_program.h"
-
 #include "tests/support/key_sequence.h"
 #include "tests/support/real_input.h"
 #include "tests/support/standin_emulator.h"

@@ -4,7 +4,6 @@
 // command works once the emulator answers again, and the bar stays where the
 // user can reach it.
 #include "tests/rapidkey/rapidkey_program.h"
-
 #include "tests/support/key_sequence.h"
 #include "tests/support/standin_emulator.h"
 

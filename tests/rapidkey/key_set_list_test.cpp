@@ -1,15 +1,14 @@
 // The key-set list window in-process: storing, renaming, moving, deleting
 // and loading stored sets, and the file it leaves behind.
-#include "tests/rapidkey/rapidkey_fixture.h"
-
-#include "core/rapidkey/item_file.h"
-#include "tests/support/real_input.h"
-#include "win/check_box.h"
-#include "win/list_box.h"
-
 #include <windowsx.h>
 
 #include <thread>
+
+#include "core/rapidkey/item_file.h"
+#include "tests/rapidkey/rapidkey_fixture.h"
+#include "tests/support/real_input.h"
+#include "win/check_box.h"
+#include "win/list_box.h"
 
 namespace q17::rapidkey::test {
 namespace {

@@ -3,11 +3,12 @@
 // backup, left alone when it is read-only or cannot be read, at paths of any
 // length, with the reason named when it cannot be written.
 #include "rapidkey/platform.h"
-#include "tests/rapidkey/rapidkey_fixture.h"
-#include "win/text.h"
 
 #include <algorithm>
 #include <filesystem>
+
+#include "tests/rapidkey/rapidkey_fixture.h"
+#include "win/text.h"
 
 namespace q17::rapidkey::test {
 namespace {

@@ -4,15 +4,15 @@
 // timeline, taken from the stand-in's microsecond stamps; the offset is the
 // median of the signed errors (positive: late), the other figures are of
 // their sizes.
-#include "tests/rapidkey/rapidkey_program.h"
-#include "tests/support/standin_emulator.h"
-#include "tests/support/wait.h"
-#include "win/list_box.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
+
+#include "tests/rapidkey/rapidkey_program.h"
+#include "tests/support/standin_emulator.h"
+#include "tests/support/wait.h"
+#include "win/list_box.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // captured with SendInput and fired into the stand-in, rapid fire, exit
 // during a hold, the speed toggle across processes, full screen, and the
 // settings file the key-set list leaves.
+#include <filesystem>
+
 #include "rapidkey/key_capture_form.h"
 #include "rapidkey/key_set_list_form.h"
 #include "rapidkey/main_form.h"
@@ -15,8 +17,6 @@
 #include "tests/support/standin_emulator.h"
 #include "win/check_box.h"
 #include "win/list_box.h"
-
-#include <filesystem>
 
 namespace q17::rapidkey::test {
 namespace {

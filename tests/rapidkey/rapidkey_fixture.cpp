@@ -1,11 +1,11 @@
 // The in-process bar fixture and small Win32 helpers of the tests.
 #include "tests/rapidkey/rapidkey_fixture.h"
 
-#include "win/list_box.h"
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "win/list_box.h"
 
 namespace q17::rapidkey::test {
 

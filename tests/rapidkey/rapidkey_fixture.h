@@ -3,6 +3,13 @@
 // a settings file of the test's own and Windows-style key names.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "core/rapidkey/file_encoding.h"
 #include "rapidkey/key_capture_form.h"
 #include "rapidkey/main_form.h"
@@ -11,13 +18,6 @@
 #include "tests/support/standin_emulator.h"
 #include "tests/support/standin_log.h"
 #include "tests/support/wait.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <ostream>
-#include <string>
-#include <vector>
 
 namespace q17::rapidkey::test {
 

@@ -9,6 +9,10 @@
 //   rapid on|off            switches rapid mode
 //   click send|speed|screen|quit
 //   wait-idle               waits until the send button is enabled again
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
 #include "core/text/number.h"
 #include "rapidkey/key_capture_form.h"
 #include "rapidkey/key_set_list_form.h"
@@ -16,10 +20,6 @@
 #include "tests/rapidkey/rapidkey_fixture.h"
 #include "tests/support/wait.h"
 #include "win/check_box.h"
-
-#include <cstdio>
-#include <cwchar>
-#include <string>
 
 namespace {
 

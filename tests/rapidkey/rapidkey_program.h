@@ -3,17 +3,17 @@
 // the bar's buttons worked through posted commands.
 #pragma once
 
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
 #include "rapidkey/key_capture_form.h"
 #include "rapidkey/main_form.h"
 #include "tests/rapidkey/rapidkey_fixture.h"
 #include "tests/support/built_files.h"
 #include "tests/support/child_process.h"
 #include "win/check_box.h"
-
-#include <filesystem>
-#include <initializer_list>
-#include <memory>
-#include <utility>
 
 namespace q17::rapidkey::test {
 

@@ -4,9 +4,8 @@
 // or is read-only is left untouched and the user is told. The file is
 // checked after the program has been killed, so what counts is what was on
 // disk when the capture dialog closed.
-#include "tests/rapidkey/rapidkey_program.h"
-
 #include "rapidkey/key_set_list_form.h"
+#include "tests/rapidkey/rapidkey_program.h"
 #include "win/error_text.h"
 #include "win/list_box.h"
 #include "win/window.h"

@@ -1,13 +1,14 @@
 // The test support's child processes: arguments arrive as given, and a
 // program that ignores WM_CLOSE is still ended by its handle.
-#include <gtest/gtest.h>
+#include "tests/support/child_process.h"
 
 #include <windows.h>
 
 #include <shellapi.h>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/built_files.h"
-#include "tests/support/child_process.h"
 
 namespace q17::test {
 namespace {

@@ -1,10 +1,10 @@
 // The stand-in's kana reading of keys: the JIS kana layout's keys give each
 // of the 63 half-width katakana exactly once.
+#include "standin/emulator/kana_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
-
-#include "standin/emulator/kana_layout.h"
 
 namespace q17::standin {
 namespace {

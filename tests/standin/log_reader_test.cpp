@@ -1,7 +1,7 @@
 // The test support's reading of the stand-in's log and its key-sequence
 // report, on fixed lines and rows.
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include "tests/support/key_sequence.h"
 #include "tests/support/standin_log.h"

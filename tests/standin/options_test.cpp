@@ -1,7 +1,7 @@
 // The stand-in's command line: every option, and refusal of what is wrong.
-#include <gtest/gtest.h>
-
 #include "standin/emulator/options.h"
+
+#include <gtest/gtest.h>
 
 namespace q17::standin {
 namespace {

@@ -2,14 +2,14 @@
 // whichever ways out follow one another (a command, a close, the end of the
 // session, the destruction). On a desktop of its own, where the mode can
 // change.
-#include "tests/support/wait.h"
-#include "win/display.h"
-#include "win/window.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
+
+#include "tests/support/wait.h"
+#include "win/display.h"
+#include "win/window.h"
 
 namespace q17::win {
 namespace {

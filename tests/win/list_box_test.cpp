@@ -1,12 +1,13 @@
 // The list and combo box wrappers read and change the controls' own lines,
 // and the check box wrapper its tick, on real controls of a hidden window.
-#include "win/check_box.h"
 #include "win/list_box.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "win/check_box.h"
 
 namespace q17::win {
 namespace {

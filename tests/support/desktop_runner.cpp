@@ -14,6 +14,7 @@
 
 #include <shellapi.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -87,15 +88,18 @@ class DisplayWatch {
     static DWORD WINAPI Poll(void* data) {
         auto* self = static_cast<DisplayWatch*>(data);
         while (WaitForSingleObject(self->stop_, kPollMs) == WAIT_TIMEOUT) {
-            self->changed_ = self->changed_ || DisplayWidth() != self->startWidth_;
+            if (DisplayWidth() != self->startWidth_) {
+                self->changed_ = true;
+            }
         }
         return 0;
     }
 
+    // The thread starts last, once everything it reads is set.
     DWORD startWidth_;
+    std::atomic<bool> changed_{false};
     HANDLE stop_;
     HANDLE thread_;
-    volatile bool changed_ = false;
 };
 
 // Whether ctest gave this case one "display" slot (cases that change the

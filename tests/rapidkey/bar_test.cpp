@@ -195,6 +195,9 @@ TEST_F(BarTest, EnterAndTabInTheTimeBoxMoveTheFocusOn) {
 void WheelNotchOver(HWND window, HWND focus, int delta) {
     SetForegroundWindow(GetAncestor(window, GA_ROOT));
     SetFocus(focus);
+    // The wheel goes where the keyboard is: a window just opened may still
+    // be taking the foreground.
+    EXPECT_TRUE(q17::test::WaitForFocus(focus)) << q17::test::ReadInputFocus();
     q17::test::MoveMouseTo(q17::test::CenterOf(window));
     INPUT input{};
     input.type = INPUT_MOUSE;

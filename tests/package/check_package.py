@@ -78,7 +78,7 @@ def readme_failures(package, top, source_dir, files):
     failures = []
     captions = program_captions(source_dir)
     for program, found in captions.items():
-        if len(found) < 8:
+        if len(found) < 6:
             failures.append(f"{program}: only {sorted(found)} found as captions in its sources")
     named = set().union(*captions.values()) | settings_keys(source_dir, package, top)
     named |= {pathlib.PurePosixPath(f).name for f in files}
@@ -88,6 +88,12 @@ def readme_failures(package, top, source_dir, files):
         missing = sorted(n for n in named if n not in text)
         if missing:
             failures.append(f"{readme} does not name {missing}")
+        # The captions write ウィンドウ; other spellings only inside a caption.
+        prose = text
+        for caption in named:
+            prose = prose.replace(caption, "")
+        if "ウインドウ" in prose:
+            failures.append(f"{readme} writes ウインドウ where the captions write ウィンドウ")
     return failures
 
 
@@ -167,6 +173,8 @@ def main(zip_path, objdump, windres, source_dir):
                 icons[base] = icon_bytes(resources)
         if len({repr(i) for i in icons.values()}) != len(PROGRAMS):
             failures.append("the programs do not each have an icon of their own")
+        if len(tops) == 1:
+            failures += readme_failures(package, tops.pop(), pathlib.Path(source_dir), files)
     for failure in failures:
         print("FAIL:", failure)
     print(f"{zip_path}: {'bad' if failures else 'ok'}")

@@ -123,8 +123,11 @@ function(q17_module name)
   target_link_libraries(${name} PRIVATE ${M_LIBS})
 endfunction()
 
-# One version for every binary, from project().
+# One version for every binary, from project(), and the copyright line of the
+# licence.
 function(q17_version_resource name file description filetype)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE Q17_COPYRIGHT REGEX "^Copyright" LIMIT_COUNT 1)
+  string(APPEND Q17_COPYRIGHT ", MIT License")
   set(Q17_FILE_NAME "${file}")
   set(Q17_FILE_DESCRIPTION "${description}")
   set(Q17_FILE_TYPE ${filetype})

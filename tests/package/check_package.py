@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Checks the release ZIP: exactly the files a user gets, every binary a
-32-bit Windows file that needs no DLL beyond Windows' own, and the drive
-sounds short 16-bit mono PCM files at 22,050 or 44,100 Hz that are not
-silent."""
+32-bit Windows file that needs no DLL beyond Windows' own, with a version
+resource that says what it is and whose it is, each program with an icon of
+its own, every text file with Windows line ends, the drive sounds short
+16-bit mono PCM files at 22,050 or 44,100 Hz that are not silent, and both
+read-mes naming every caption, file and settings key of the programs (taken
+from the programs' sources and the packaged samples)."""
 import array
 import io
+import pathlib
 import re
 import subprocess
 import sys
@@ -26,6 +30,91 @@ SYSTEM_DLLS = {
 
 
 SOUNDS = {"sounds/headdown.wav", "sounds/headup.wav", "sounds/seek.wav"}
+PROGRAMS = {"Kanabar.exe", "Rapidkey.exe", "Quillpost.exe"}
+TEXTS = {"Kanabar.ini", "dacport.ini", "README-en.txt", "README-ja.txt", "LICENSE.txt"}
+READMES = ("README-en.txt", "README-ja.txt")
+
+# Where the programs' windows get their texts: rows of the control and menu
+# tables, caption and title constants, and texts set on a window later.
+CAPTION_PATTERNS = [
+    re.compile(r'\{L"(?:BUTTON|STATIC)",\s*\w+,\s*L"([^"]+)"'),
+    re.compile(r'\{IDM_\w+,\s*L"([^"]+)"\}'),
+    re.compile(r'constexpr wchar_t k\w*(?:Caption|Title|Label|Text)\[\]\s*=\s*L"([^"]+)"'),
+    re.compile(r'CreateWindowObject\([^,]*,\s*\w+,\s*L"([^"]+)"'),
+]
+SET_TEXT = re.compile(r"SetWindowTextW\([^;]*")
+WIDE_LITERAL = re.compile(r'L"([^"]+)"')
+
+
+def program_captions(source_dir):
+    """Every caption of each program's windows, accelerator marks removed."""
+    captions = {}
+    for program in ("kanabar", "rapidkey", "quillpost"):
+        found = set()
+        for path in sorted((source_dir / program).glob("*.[ch]*")):
+            source = path.read_text(encoding="utf-8")
+            for pattern in CAPTION_PATTERNS:
+                found.update(pattern.findall(source))
+            for call in SET_TEXT.findall(source):
+                found.update(WIDE_LITERAL.findall(call))
+        captions[program] = {c.replace("&", "") for c in found if c != "-"}
+    return captions
+
+
+def settings_keys(source_dir, package, top):
+    """The keys of the settings files: the packaged samples' and the keys
+    that Rapidkey writes."""
+    keys = set()
+    for sample in ("Kanabar.ini", "dacport.ini"):
+        text = package.read(f"{top}/{sample}").decode("ascii")
+        keys.update(re.findall(r"^(\w+)=", text, re.MULTILINE))
+    item_file = (source_dir / "core/rapidkey/item_file.cpp").read_text(encoding="utf-8")
+    keys.update(re.findall(r'"(\w+)="', item_file))
+    return keys
+
+
+def readme_failures(package, top, source_dir, files):
+    """What the read-mes leave out of what a user sees and handles."""
+    failures = []
+    captions = program_captions(source_dir)
+    for program, found in captions.items():
+        if len(found) < 6:
+            failures.append(f"{program}: only {sorted(found)} found as captions in its sources")
+    named = set().union(*captions.values()) | settings_keys(source_dir, package, top)
+    named |= {pathlib.PurePosixPath(f).name for f in files}
+    named.add("Rapidkey.ini")
+    for readme in READMES:
+        text = package.read(f"{top}/{readme}").decode("utf-8-sig")
+        missing = sorted(n for n in named if n not in text)
+        if missing:
+            failures.append(f"{readme} does not name {missing}")
+        # The captions write ウィンドウ; other spellings only inside a caption.
+        prose = text
+        for caption in named:
+            prose = prose.replace(caption, "")
+        if "ウインドウ" in prose:
+            failures.append(f"{readme} writes ウインドウ where the captions write ウィンドウ")
+    return failures
+
+
+def resource_failures(name, resources):
+    """What is missing from a binary's resources (windres' listing)."""
+    failures = []
+    values = dict(re.findall(r'VALUE "(\w+)", "([^"]*)"', resources))
+    description = values.get("FileDescription", "")
+    stem = name.rsplit(".", 1)[0]
+    if not description.startswith(stem) or len(description.split()) < 4:
+        failures.append(f"{name}: FileDescription {description!r} does not say what it is")
+    if not values.get("LegalCopyright", "").startswith("Copyright"):
+        failures.append(f"{name}: no LegalCopyright")
+    if name in PROGRAMS and "RT_GROUP_ICON" not in resources:
+        failures.append(f"{name}: no icon")
+    return failures
+
+
+def icon_bytes(resources):
+    """The image data of a binary's icons, as windres lists it."""
+    return re.findall(r"RT_ICON \*/\n(BEGIN.*?\nEND)", resources, re.DOTALL)
 
 
 def sound_failures(name, data):
@@ -48,8 +137,9 @@ def sound_failures(name, data):
     return failures
 
 
-def main(zip_path, objdump):
+def main(zip_path, objdump, windres, source_dir):
     failures = []
+    icons = {}
     with zipfile.ZipFile(zip_path) as package, tempfile.TemporaryDirectory() as tmp:
         names = [n for n in package.namelist() if not n.endswith("/")]
         tops = {n.split("/", 1)[0] for n in names}
@@ -62,6 +152,8 @@ def main(zip_path, objdump):
             base = name.split("/", 1)[-1]
             if base in SOUNDS:
                 failures += sound_failures(base, package.read(name))
+            if base in TEXTS and re.search(rb"(?<!\r)\n", package.read(name)):
+                failures.append(f"{base}: a line that does not end in CR LF")
             if base not in BINARIES:
                 continue
             path = package.extract(name, tmp)
@@ -74,6 +166,15 @@ def main(zip_path, objdump):
                 failures.append(f"{base}: needs {sorted(foreign)}")
             if not dlls:
                 failures.append(f"{base}: no import table read")
+            resources = subprocess.run([windres, "-i", path, "-O", "rc"], capture_output=True,
+                                       text=True, encoding="utf-8", errors="replace").stdout
+            failures += resource_failures(base, resources)
+            if base in PROGRAMS:
+                icons[base] = icon_bytes(resources)
+        if len({repr(i) for i in icons.values()}) != len(PROGRAMS):
+            failures.append("the programs do not each have an icon of their own")
+        if len(tops) == 1:
+            failures += readme_failures(package, tops.pop(), pathlib.Path(source_dir), files)
     for failure in failures:
         print("FAIL:", failure)
     print(f"{zip_path}: {'bad' if failures else 'ok'}")
@@ -81,4 +182,4 @@ def main(zip_path, objdump):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(*sys.argv[1:5]))

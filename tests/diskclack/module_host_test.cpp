@@ -226,13 +226,21 @@ TEST(DiskclackHost, RefusingBusFreesTheLoadedSounds) {
     EXPECT_LT(CommittedBytes() - before, size_t{24} << 20) << "40 creations would leak 240 MB";
 }
 
-TEST(DiskclackHost, SoundFileOverTheSizeLimitCallsNeitherBusNorMixer) {
+TEST(DiskclackHost, SoundFileOverTheFrameLimitLoadsItsStartAndTheModuleIsCreated) {
+    // 1,048,576 frames: the seek sound, then silence to the last frame.
+    std::vector<int16_t> longSeek = kSeek;
+    longSeek.resize(1048576, 0);
     auto sounds = DriveSounds(8000);
-    sounds["seek.wav"] = DeclaringSamples(1048576);
+    sounds["seek.wav"] = MonoWav(8000, longSeek);
     SoundFolder folder(sounds);
-    const HostRun run = RunModule(Options(8000, 10), "");
-    EXPECT_FALSE(run.ran);
-    EXPECT_TRUE(SameLines({kCreation[0], kCreation[1], kCreation[2]}, ModuleCalls(run)));
+    const HostRun run = RunModule(Options(8000, 100), "10 0x103 0x10\n20 0x103 0x11\n");
+    ASSERT_TRUE(run.ran);
+    const std::vector<std::string> calls = ModuleCalls(run);
+    ASSERT_GE(calls.size(), kCreation.size());
+    EXPECT_TRUE(SameLines(kCreation, {calls.begin(), calls.begin() + 5}));
+    Expected expected(800, 8000, 8000);
+    expected.Play(kSeek, 80).Play(kHeadDown, 160);
+    EXPECT_TRUE(SameOutput(expected, run.frames));
 }
 
 // A file written by a tool (core/drivesound/tool_files), as Wine reads it.

@@ -2,7 +2,7 @@
 """Checks the release ZIP: exactly the files a user gets, every binary a
 32-bit Windows file that needs no DLL beyond Windows' own, and the drive
 sounds short 16-bit mono PCM files at 22,050 or 44,100 Hz that are not
-silent."""
+silent; the sample diskclack.ini in CR LF lines."""
 import array
 import io
 import re
@@ -14,7 +14,7 @@ import zipfile
 
 EXPECTED = {
     "Kanabar.exe", "Rapidkey.exe", "Quillpost.exe", "Diskclack.q17", "Dacport.q17",
-    "Kanabar.ini", "dacport.ini", "README-en.txt", "README-ja.txt", "LICENSE.txt",
+    "Kanabar.ini", "dacport.ini", "diskclack.ini", "README-en.txt", "README-ja.txt", "LICENSE.txt",
     "sounds/headdown.wav", "sounds/headup.wav", "sounds/seek.wav",
 }
 BINARIES = {"Kanabar.exe", "Rapidkey.exe", "Quillpost.exe", "Diskclack.q17", "Dacport.q17"}
@@ -48,6 +48,11 @@ def sound_failures(name, data):
     return failures
 
 
+def crlf_lines(data):
+    """Whether the text is lines that each end in CR LF."""
+    return data.endswith(b"\r\n") and data.count(b"\n") == data.count(b"\r\n") == data.count(b"\r")
+
+
 def main(zip_path, objdump):
     failures = []
     with zipfile.ZipFile(zip_path) as package, tempfile.TemporaryDirectory() as tmp:
@@ -62,6 +67,8 @@ def main(zip_path, objdump):
             base = name.split("/", 1)[-1]
             if base in SOUNDS:
                 failures += sound_failures(base, package.read(name))
+            if base == "diskclack.ini" and not crlf_lines(package.read(name)):
+                failures.append(f"{base}: not every line ends in CR LF")
             if base not in BINARIES:
                 continue
             path = package.extract(name, tmp)

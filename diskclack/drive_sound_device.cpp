@@ -2,6 +2,9 @@
 // and scheduler on behalf of the drive sounds.
 #include "diskclack/drive_sound_device.h"
 
+#include <new>
+
+#include "diskclack/settings_file.h"
 #include "diskclack/win32_file_reader.h"
 
 namespace q17::diskclack {
@@ -50,8 +53,14 @@ class DriveSoundDevice::Link final : public drivesound::HostLink {
 bool DriveSoundDevice::Initialise(abi::EventScheduler* scheduler) {
     scheduler_ = scheduler;
     sound_ = drivesound::DriveSound{};
-    Win32FileReader reader;
-    return sound_.LoadSounds(reader);
+    // The paths are strings of any length: nothing may throw across the
+    // module's boundary, and no memory for them fails the module.
+    try {
+        Win32FileReader reader(SoundFolders());
+        return sound_.LoadSounds(reader, ReadSettingsFile());
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 const abi::DeviceDescriptor* Q17_INTERFACE_CALL DriveSoundDevice::GetDescriptor() {

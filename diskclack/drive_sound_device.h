@@ -13,8 +13,9 @@ class DriveSoundDevice final : public DeviceBase, public SoundSource {
     // Which port the device's write handler serves, for AttachDevice.
     static const abi::PortBinding kBindings[];
 
-    // Empties the sounds and loads them from the current directory; false
-    // when a sound file is too long or there is no memory for it.
+    // Empties the sounds and loads them, at the levels of the settings file,
+    // from the current folder or beside the module; false when there is no
+    // memory for them.
     bool Initialise(abi::EventScheduler* scheduler);
 
     const abi::DeviceDescriptor* Q17_INTERFACE_CALL GetDescriptor() override;

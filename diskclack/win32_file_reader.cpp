@@ -1,23 +1,14 @@
-// Reading the sound files: opened shared for reading, never created.
+// Reading the sound files: looked for in their folders, opened shared for
+// reading, never created.
 #include "diskclack/win32_file_reader.h"
 
+#include <cstring>
+
 namespace q17::diskclack {
-namespace {
-
-constexpr UINT kShiftJis = 932;
-
-} // namespace
 
 bool Win32FileReader::Open(const char* name) {
     Close();
-    // A fixed buffer rather than a string: nothing here may throw across the
-    // module's boundary. Names of up to 260 characters.
-    wchar_t wideName[MAX_PATH];
-    if (MultiByteToWideChar(kShiftJis, MB_ERR_INVALID_CHARS, name, -1, wideName, MAX_PATH) == 0) {
-        return false;
-    }
-    file_.reset(CreateFileW(wideName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    file_ = OpenFirst(folders_, std::wstring(name, name + std::strlen(name)));
     return static_cast<bool>(file_);
 }
 

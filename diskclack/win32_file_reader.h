@@ -3,14 +3,20 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "core/drivesound/file_reader.h"
+#include "diskclack/file_places.h"
 #include "win/owned.h"
 
 namespace q17::diskclack {
 
 class Win32FileReader final : public drivesound::FileReader {
   public:
-    // The name is Shift_JIS bytes; a bare name is in the current directory.
+    // Looks for the files in the folders given, in order (OpenFirst).
+    explicit Win32FileReader(Folders folders) : folders_(std::move(folders)) {}
+
+    // The name is ASCII.
     bool Open(const char* name) override;
     bool Seek(int32_t distance, Origin origin) override;
     int32_t Read(void* buffer, int32_t count) override;
@@ -18,6 +24,7 @@ class Win32FileReader final : public drivesound::FileReader {
     void Close() override;
 
   private:
+    Folders folders_;
     win::OwnedFile file_;
 };
 

@@ -7,8 +7,8 @@
 
 namespace q17::drivesound {
 
-bool DriveSound::LoadSounds(FileReader& reader) {
-    const bool loaded = drivesound::LoadSounds(reader, slots_, outputRate_);
+bool DriveSound::LoadSounds(FileReader& reader, const SoundLevels& levels) {
+    const bool loaded = drivesound::LoadSounds(reader, slots_, outputRate_, levels);
     headDown_ = false;
     return loaded;
 }

@@ -6,6 +6,7 @@
 
 #include "abi/stereo_frame.h"
 #include "core/drivesound/file_reader.h"
+#include "core/drivesound/sound_levels.h"
 #include "core/drivesound/sound_slot.h"
 
 namespace q17::drivesound {
@@ -34,9 +35,9 @@ inline constexpr uint32_t kSeekBit = 0x10;
 
 class DriveSound {
   public:
-    // Loads the three sound files; false (every slot empty) when one is too
-    // long or there is no memory for it.
-    bool LoadSounds(FileReader& reader);
+    // Loads the three sound files at their levels; false (every slot empty)
+    // when there is no memory for one.
+    bool LoadSounds(FileReader& reader, const SoundLevels& levels = {});
     // The mixer's output rate in Hz (never 0); always true.
     bool SetRate(uint32_t rate);
     // A value written to the drive-status port.

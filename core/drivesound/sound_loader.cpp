@@ -21,7 +21,6 @@ constexpr int64_t kFirstChunk = 12; // after "RIFF", its size and "WAVE"
 constexpr int32_t kChunkHeaderSize = 8;
 constexpr uint32_t kFormatSize = 16;
 constexpr uint32_t kExtensibleFormatSize = 40;
-constexpr uint32_t kFrameLimit = 1u << 20;
 // The data size of a file streamed to a pipe: the data runs to the end.
 constexpr uint32_t kToEndOfFile = 0xFFFFFFFF;
 
@@ -36,7 +35,7 @@ constexpr uint8_t kSubFormatTail[12] = {0x00, 0x00, 0x10, 0x00, 0x80, 0x00,
 // when a frame is larger.
 constexpr uint32_t kBlockBytes = 16384;
 
-enum class Outcome { Loaded, Empty, Unusable };
+enum class Outcome { Loaded, Empty, NoMemory };
 
 uint16_t Le16(const uint8_t* bytes) {
     return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
@@ -254,26 +253,25 @@ bool ReadSamples(FileReader& reader, const Format& format, int16_t* samples, uin
     return true;
 }
 
-// Loads the open file into the slot. Frames the file does not hold stay 0.
-Outcome LoadOpenFile(FileReader& reader, SoundSlot& slot, uint32_t outputRate) {
+// Loads the open file into the slot, at most kMostFrames of it, scaled by the
+// gain. Frames the file does not hold stay 0.
+Outcome LoadOpenFile(FileReader& reader, SoundSlot& slot, uint32_t outputRate, uint32_t gain) {
     const auto chunks = FindChunks(reader);
     const auto format = chunks ? FormatOf(chunks->format) : std::nullopt;
     if (!format) {
         return Outcome::Empty;
     }
-    const uint64_t frames = FrameCount(reader, *chunks, *format);
-    if (frames >= kFrameLimit) {
-        return Outcome::Unusable;
-    }
-    const auto count = static_cast<uint32_t>(frames);
+    const auto count = static_cast<uint32_t>(
+        std::min<uint64_t>(FrameCount(reader, *chunks, *format), kMostFrames));
     slot.samples.reset(new (std::nothrow) int16_t[count]());
     if (!slot.samples) {
-        return Outcome::Unusable;
+        return Outcome::NoMemory;
     }
     if (SeekTo(reader, chunks->dataStart) &&
         !ReadSamples(reader, *format, slot.samples.get(), count)) {
-        return Outcome::Unusable;
+        return Outcome::NoMemory;
     }
+    ScaleSamples(slot.samples.get(), count, gain);
     slot.rate = format->sampleRate;
     slot.step = StepFor(slot.rate, outputRate);
     slot.end = count * kOneSample;
@@ -283,18 +281,20 @@ Outcome LoadOpenFile(FileReader& reader, SoundSlot& slot, uint32_t outputRate) {
 
 } // namespace
 
-bool LoadSounds(FileReader& reader, SoundSlots& slots, uint32_t outputRate) {
+bool LoadSounds(FileReader& reader, SoundSlots& slots, uint32_t outputRate,
+                const SoundLevels& levels) {
     for (uint32_t index = 0; index < kSlotCount; ++index) {
         SoundSlot& slot = slots[index];
         slot.Clear();
         if (!reader.Open(kSoundFileNames[index])) {
             continue;
         }
-        const Outcome outcome = LoadOpenFile(reader, slot, outputRate);
+        const Outcome outcome =
+            LoadOpenFile(reader, slot, outputRate, levels.GainOf(static_cast<SlotIndex>(index)));
         reader.Close();
         if (outcome == Outcome::Empty) {
             slot.Clear();
-        } else if (outcome == Outcome::Unusable) {
+        } else if (outcome == Outcome::NoMemory) {
             for (SoundSlot& each : slots) {
                 each.Clear();
             }

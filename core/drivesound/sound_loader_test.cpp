@@ -25,7 +25,7 @@ using testing::MonoWav;
 using testing::Riff;
 using testing::SampleBytes;
 
-enum class Expect { Loaded, Empty, Fails };
+enum class Expect { Loaded, Empty };
 
 struct FileCase {
     const char* name;
@@ -269,13 +269,6 @@ std::vector<FileCase> FileCases() {
          Expect::Empty},
         {"FormatSizePastTheEndEndsWalk", Patched(MonoWav(22050, {1}), 16, "\xF8\xFF\xFF\xFF"),
          Expect::Empty},
-        {"DataAtFrameLimit", Concat({Riff(Fmt16()), DataHeader(2097152)}), Expect::Fails},
-        {"StereoDataAtFrameLimit", Concat({Riff(kStereoFmt16), DataHeader(4194304)}),
-         Expect::Fails},
-        {"StreamedToTheFrameLimit",
-         Concat({Riff(ChunkBytes({"fmt ", FormatBody(1, 1, 22050, 8)})), DataHeader(0xFFFFFFFF),
-                 Bytes(1u << 20, 0x80)}),
-         Expect::Fails},
     };
 }
 
@@ -324,12 +317,6 @@ TEST_P(LoadOneFile, FillsSlotAsTheFileAllows) {
     EXPECT_FALSE(files.IsOpen());
     const SoundSlot& slot = slots[kHeadDown];
     switch (c.expect) {
-    case Expect::Fails:
-        EXPECT_FALSE(loaded);
-        for (const SoundSlot& each : slots) {
-            EXPECT_TRUE(each.Empty());
-        }
-        return;
     case Expect::Empty:
         EXPECT_TRUE(loaded);
         EXPECT_TRUE(slot.Empty());
@@ -374,24 +361,80 @@ TEST(LoadSounds, LargestDataChunksAreAccepted) {
     }
 }
 
+struct LongCase {
+    const char* name;
+    Bytes file;
+};
+
+std::ostream& operator<<(std::ostream& out, const LongCase& c) {
+    return out << c.name;
+}
+
+// A mono 16-bit data chunk of the given frames, each frame's sample its
+// index (wrapping at 16 bits).
+Bytes CountingData(uint32_t frames) {
+    Bytes data = DataHeader(frames * 2);
+    data.reserve(data.size() + frames * 2);
+    for (uint32_t i = 0; i < frames; ++i) {
+        data.push_back(static_cast<uint8_t>(i));
+        data.push_back(static_cast<uint8_t>(i >> 8));
+    }
+    return data;
+}
+
+class LongFile : public ::testing::TestWithParam<LongCase> {};
+
+TEST_P(LongFile, LoadsItsFirst1048575FramesBesideTheOtherSounds) {
+    MemoryFiles files;
+    files.Add("headup.wav", MonoWav(22050, {1}));
+    files.Add("headdown.wav", MonoWav(22050, {2}));
+    files.Add("seek.wav", GetParam().file);
+    SoundSlots slots;
+    ASSERT_TRUE(LoadSounds(files, slots, 22050));
+    EXPECT_FALSE(files.IsOpen());
+    EXPECT_EQ(slots[kSeek].end, 1048575u * 1024);
+    EXPECT_EQ(slots[kSeek].position, slots[kSeek].end);
+    EXPECT_EQ(slots[kSeek].step, 1024u);
+    ASSERT_FALSE(slots[kHeadUp].Empty());
+    EXPECT_EQ(slots[kHeadUp].samples[0], 1);
+    ASSERT_FALSE(slots[kHeadDown].Empty());
+    EXPECT_EQ(slots[kHeadDown].samples[0], 2);
+}
+
+TEST(LongFile, PlaysItsFirst1048575FramesAndStops) {
+    MemoryFiles files;
+    files.Add("seek.wav", Concat({Riff(Fmt16()), CountingData(1048577)}));
+    DriveSound sound;
+    ASSERT_TRUE(sound.LoadSounds(files));
+    sound.SetRate(22050);
+    testing::NoHost host;
+    sound.OnDriveStatus(kSeekBit, host);
+    std::vector<StereoFrame> frames(1048576, StereoFrame{0, 0});
+    sound.Mix(frames.data(), static_cast<int32_t>(frames.size()));
+    for (const size_t frame :
+         {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, size_t{1048574}}) {
+        EXPECT_EQ(frames[frame].left, static_cast<int16_t>(frame)) << frame;
+    }
+    EXPECT_EQ(frames[1048575].left, 0) << "frame 1,048,575 is not loaded";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LongFile,
+    ::testing::Values(
+        LongCase{"DataAtFrameLimit", Concat({Riff(Fmt16()), DataHeader(2097152)})},
+        LongCase{"StereoDataAtFrameLimit", Concat({Riff(kStereoFmt16), DataHeader(4194304)})},
+        LongCase{"LargestDeclaredData", Concat({Riff(Fmt16()), DataHeader(0xFFFFFFFE)})},
+        LongCase{"OneFrameOverTheLimit", Concat({Riff(Fmt16()), CountingData(1048576)})},
+        LongCase{"StreamedToTheFrameLimit",
+                 Concat({Riff(ChunkBytes({"fmt ", FormatBody(1, 1, 22050, 8)})),
+                         DataHeader(0xFFFFFFFF), Bytes(1u << 20, 0x80)})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LoadSounds, AllFilesMissingIsNoFailure) {
     MemoryFiles files;
     SoundSlots slots;
     EXPECT_TRUE(LoadSounds(files, slots, 44100));
     EXPECT_EQ(files.Opened(), (std::vector<std::string>{"headup.wav", "headdown.wav", "seek.wav"}));
-    for (const SoundSlot& slot : slots) {
-        EXPECT_TRUE(slot.Empty());
-    }
-}
-
-TEST(LoadSounds, TooLongLastFileFreesTheSlotsLoadedBefore) {
-    MemoryFiles files;
-    files.Add("headup.wav", MonoWav(22050, {1}));
-    files.Add("headdown.wav", MonoWav(22050, {2}));
-    files.Add("seek.wav", Concat({Riff(Fmt16()), DataHeader(2097152)}));
-    SoundSlots slots;
-    EXPECT_FALSE(LoadSounds(files, slots, 22050));
-    EXPECT_FALSE(files.IsOpen());
     for (const SoundSlot& slot : slots) {
         EXPECT_TRUE(slot.Empty());
     }

@@ -11,6 +11,10 @@ namespace q17::drivesound {
 inline constexpr uint32_t kFractionBits = 10;
 inline constexpr uint32_t kOneSample = 1u << kFractionBits;
 
+// The most frames a sound holds: 23.8 s at 44,100 Hz, longer than any drive
+// sound; a longer file loads its first kMostFrames.
+inline constexpr uint32_t kMostFrames = (1u << 20) - 1;
+
 struct SoundSlot {
     std::unique_ptr<int16_t[]> samples; // null while the slot is empty
     uint32_t end = 0;                   // sample count × 1024

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ostream>
 
+#include "tests/diskclack/expected_output.h"
 #include "tests/diskclack/sound_folder.h"
 #include "tests/modhost/host_fixture.h"
 #include "tests/support/built_files.h"
@@ -59,25 +61,6 @@ std::vector<std::string> ModuleCalls(const HostRun& run) {
     return calls;
 }
 
-constexpr uint32_t kBlockFrames = 64;
-
-modhost::SessionOptions Options(uint32_t rate, uint64_t durationMs) {
-    modhost::SessionOptions options;
-    options.plugin = q17::test::DiskclackModule();
-    options.rate = rate;
-    options.blockFrames = kBlockFrames;
-    options.duration = durationMs * 1000;
-    return options;
-}
-
-// Sounds that tell apart which one plays and where in it.
-std::vector<int16_t> Ramp(int16_t first, int count) {
-    std::vector<int16_t> samples;
-    for (int i = 0; i < count; ++i) {
-        samples.push_back(static_cast<int16_t>(first + i));
-    }
-    return samples;
-}
 const std::vector<int16_t> kHeadUp = Ramp(-2000, 160);
 const std::vector<int16_t> kHeadDown = Ramp(1000, 400);
 const std::vector<int16_t> kSeek = Ramp(20000, 300);
@@ -86,51 +69,6 @@ std::map<std::string, Bytes> DriveSounds(uint32_t rate) {
     return {{"headup.wav", MonoWav(rate, kHeadUp)},
             {"headdown.wav", MonoWav(rate, kHeadDown)},
             {"seek.wav", MonoWav(rate, kSeek)}};
-}
-
-// The output expected, built independently of the module's fixed point: a
-// sound started at frame `from` gives, at frame from + k, its sample
-// k × fileRate / outputRate (exact for the whole-number ratios used here),
-// until its end or frame `until`.
-class Expected {
-  public:
-    Expected(size_t frames, uint32_t fileRate, uint32_t outputRate)
-        : values_(frames, 0), fileRate_(fileRate), outputRate_(outputRate) {}
-
-    Expected& Play(const std::vector<int16_t>& sound, size_t from, size_t until = SIZE_MAX) {
-        for (size_t frame = from; frame < std::min(until, values_.size()); ++frame) {
-            const uint64_t index = (frame - from) * uint64_t{fileRate_} / outputRate_;
-            if (index >= sound.size()) {
-                break;
-            }
-            values_[frame] += sound[index];
-        }
-        return *this;
-    }
-    const std::vector<int32_t>& values() const { return values_; }
-
-  private:
-    std::vector<int32_t> values_;
-    uint32_t fileRate_;
-    uint32_t outputRate_;
-};
-
-::testing::AssertionResult SameOutput(const Expected& expected,
-                                      const std::vector<abi::StereoFrame>& frames) {
-    const std::vector<int32_t>& values = expected.values();
-    if (frames.size() != values.size()) {
-        return ::testing::AssertionFailure()
-               << frames.size() << " frames, expected " << values.size();
-    }
-    for (size_t i = 0; i < frames.size(); ++i) {
-        if (frames[i].left != values[i] || frames[i].right != values[i]) {
-            return ::testing::AssertionFailure()
-                   << "frame " << i << " is {" << frames[i].left << ", " << frames[i].right
-                   << "}, expected " << values[i] << " in both channels (previous frame expected "
-                   << (i ? values[i - 1] : 0) << ")";
-        }
-    }
-    return ::testing::AssertionSuccess();
 }
 
 HostRun RunModule(const modhost::SessionOptions& options, const std::string& script) {
@@ -226,13 +164,21 @@ TEST(DiskclackHost, RefusingBusFreesTheLoadedSounds) {
     EXPECT_LT(CommittedBytes() - before, size_t{24} << 20) << "40 creations would leak 240 MB";
 }
 
-TEST(DiskclackHost, SoundFileOverTheSizeLimitCallsNeitherBusNorMixer) {
+TEST(DiskclackHost, SoundFileOverTheFrameLimitLoadsItsStartAndTheModuleIsCreated) {
+    // 1,048,576 frames: the seek sound, then silence to the last frame.
+    std::vector<int16_t> longSeek = kSeek;
+    longSeek.resize(1048576, 0);
     auto sounds = DriveSounds(8000);
-    sounds["seek.wav"] = DeclaringSamples(1048576);
+    sounds["seek.wav"] = MonoWav(8000, longSeek);
     SoundFolder folder(sounds);
-    const HostRun run = RunModule(Options(8000, 10), "");
-    EXPECT_FALSE(run.ran);
-    EXPECT_TRUE(SameLines({kCreation[0], kCreation[1], kCreation[2]}, ModuleCalls(run)));
+    const HostRun run = RunModule(Options(8000, 100), "10 0x103 0x10\n20 0x103 0x11\n");
+    ASSERT_TRUE(run.ran);
+    const std::vector<std::string> calls = ModuleCalls(run);
+    ASSERT_GE(calls.size(), kCreation.size());
+    EXPECT_TRUE(SameLines(kCreation, {calls.begin(), calls.begin() + 5}));
+    Expected expected(800, 8000, 8000);
+    expected.Play(kSeek, 80).Play(kHeadDown, 160);
+    EXPECT_TRUE(SameOutput(expected, run.frames));
 }
 
 // A file written by a tool (core/drivesound/tool_files), as Wine reads it.
@@ -275,21 +221,47 @@ TEST(DiskclackHost, FileThatCannotLoadLeavesOnlyItsOwnSoundOut) {
     EXPECT_TRUE(SameOutput(expected, run.frames)) << "the head-up at frame 1764 is silent";
 }
 
+// The settings a drive-status case runs with: none, or every key at 100;
+// either way each sound plays sample for sample as its file holds it.
+struct SettingsCase {
+    const char* name;
+    const char* file; // null: no diskclack.ini
+};
+
+std::ostream& operator<<(std::ostream& out, const SettingsCase& c) {
+    return out << c.name;
+}
+
+std::map<std::string, Bytes> DriveSoundsWith(const SettingsCase& settings) {
+    auto files = DriveSounds(8000);
+    if (settings.file) {
+        files["diskclack.ini"] = Bytes(settings.file, settings.file + strlen(settings.file));
+    }
+    return files;
+}
+
 // Drive-status cases at 8000 Hz output, sounds recorded at 8000 Hz: one
 // millisecond is 8 frames, and a write at a whole millisecond takes effect
 // at that frame, after the sync has mixed everything before it.
-class DiskclackDriveStatus : public ::testing::Test {
+class DiskclackDriveStatus : public ::testing::TestWithParam<SettingsCase> {
   protected:
     HostRun RunScript(const std::string& script, uint64_t durationMs = 100) {
         return RunModule(Options(8000, durationMs), script);
     }
     static size_t FrameAt(int ms) { return static_cast<size_t>(ms) * 8; }
 
-    SoundFolder folder_{DriveSounds(8000)};
+    SoundFolder folder_{DriveSoundsWith(GetParam())};
     Expected expected_{800, 8000, 8000};
 };
 
-TEST_F(DiskclackDriveStatus, SameValueTwiceDoesNothingTheSecondTime) {
+INSTANTIATE_TEST_SUITE_P(Settings, DiskclackDriveStatus,
+                         ::testing::Values(SettingsCase{"NoSettingsFile", nullptr},
+                                           SettingsCase{"EveryKeyAt100",
+                                                        "[Sound]\r\nVolume=100\r\nHeadDown=100\r\n"
+                                                        "HeadUp=100\r\nSeek=100\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(DiskclackDriveStatus, SameValueTwiceDoesNothingTheSecondTime) {
     const HostRun run = RunScript("10 0x103 0x10\n30 0x103 0x10\n");
     EXPECT_TRUE(
         SameLines(Concat({kCreation, {"module> SyncSource(mixer, source1) at frame 80"}, kRelease}),
@@ -297,7 +269,7 @@ TEST_F(DiskclackDriveStatus, SameValueTwiceDoesNothingTheSecondTime) {
     EXPECT_TRUE(SameOutput(expected_.Play(kSeek, FrameAt(10)), run.frames));
 }
 
-TEST_F(DiskclackDriveStatus, OtherBitsOnlySync) {
+TEST_P(DiskclackDriveStatus, OtherBitsOnlySync) {
     const HostRun run = RunScript("10 0x103 0x20\n20 0x103 0xEC\n30 0x103 0x00\n");
     EXPECT_TRUE(SameLines(Concat({kCreation,
                                   {"module> SyncSource(mixer, source1) at frame 80",
@@ -308,13 +280,13 @@ TEST_F(DiskclackDriveStatus, OtherBitsOnlySync) {
     EXPECT_TRUE(SameOutput(expected_, run.frames));
 }
 
-TEST_F(DiskclackDriveStatus, SeekIsCutOffAtTheFallAndRestartsAtTheNextRise) {
+TEST_P(DiskclackDriveStatus, SeekIsCutOffAtTheFallAndRestartsAtTheNextRise) {
     const HostRun run = RunScript("10 0x103 0x10\n15 0x103 0x00\n20 0x103 0x10\n");
     EXPECT_TRUE(SameOutput(expected_.Play(kSeek, FrameAt(10), FrameAt(15)).Play(kSeek, FrameAt(20)),
                            run.frames));
 }
 
-TEST_F(DiskclackDriveStatus, HeadUpComesTwentyMillisecondsAfterTheRelease) {
+TEST_P(DiskclackDriveStatus, HeadUpComesTwentyMillisecondsAfterTheRelease) {
     const HostRun run = RunScript("10 0x103 0x01\n20 0x103 0x00\n");
     EXPECT_TRUE(
         SameLines(Concat({kCreation,
@@ -332,7 +304,7 @@ TEST_F(DiskclackDriveStatus, HeadUpComesTwentyMillisecondsAfterTheRelease) {
                    run.frames));
 }
 
-TEST_F(DiskclackDriveStatus, HeadBitBackBeforeTheDelayCancelsTheHeadUpAndPlaysNothing) {
+TEST_P(DiskclackDriveStatus, HeadBitBackBeforeTheDelayCancelsTheHeadUpAndPlaysNothing) {
     const HostRun run = RunScript("10 0x103 0x01\n20 0x103 0x00\n30 0x103 0x01\n");
     EXPECT_TRUE(
         SameLines(Concat({kCreation,
@@ -347,7 +319,7 @@ TEST_F(DiskclackDriveStatus, HeadBitBackBeforeTheDelayCancelsTheHeadUpAndPlaysNo
     EXPECT_TRUE(SameOutput(expected_.Play(kHeadDown, FrameAt(10)), run.frames));
 }
 
-TEST_F(DiskclackDriveStatus, BitZeroAndBitOneTogether) {
+TEST_P(DiskclackDriveStatus, BitZeroAndBitOneTogether) {
     // Bit 1 loads the head; bit 0 rising only cancels; bit 0 falling while
     // bit 1 stays set schedules a head-up that plays; bit 0 rising after it
     // starts the head-down sound again.

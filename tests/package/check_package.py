@@ -18,7 +18,7 @@ import zipfile
 
 EXPECTED = {
     "Kanabar.exe", "Rapidkey.exe", "Quillpost.exe", "Diskclack.q17", "Dacport.q17",
-    "Kanabar.ini", "dacport.ini", "README-en.txt", "README-ja.txt", "LICENSE.txt",
+    "Kanabar.ini", "dacport.ini", "diskclack.ini", "README-en.txt", "README-ja.txt", "LICENSE.txt",
     "sounds/headdown.wav", "sounds/headup.wav", "sounds/seek.wav",
 }
 BINARIES = {"Kanabar.exe", "Rapidkey.exe", "Quillpost.exe", "Diskclack.q17", "Dacport.q17"}
@@ -31,7 +31,7 @@ SYSTEM_DLLS = {
 
 SOUNDS = {"sounds/headdown.wav", "sounds/headup.wav", "sounds/seek.wav"}
 PROGRAMS = {"Kanabar.exe", "Rapidkey.exe", "Quillpost.exe"}
-TEXTS = {"Kanabar.ini", "dacport.ini", "README-en.txt", "README-ja.txt", "LICENSE.txt"}
+TEXTS = {"Kanabar.ini", "dacport.ini", "diskclack.ini", "README-en.txt", "README-ja.txt", "LICENSE.txt"}
 READMES = ("README-en.txt", "README-ja.txt")
 
 # Where the programs' windows get their texts: rows of the control and menu
@@ -62,12 +62,12 @@ def program_captions(source_dir):
 
 
 def settings_keys(source_dir, package, top):
-    """The keys of the settings files: the packaged samples' and the keys
-    that Rapidkey writes."""
+    """The keys of the settings files: the packaged samples' (set or
+    commented out) and the keys that Rapidkey writes."""
     keys = set()
-    for sample in ("Kanabar.ini", "dacport.ini"):
+    for sample in ("Kanabar.ini", "dacport.ini", "diskclack.ini"):
         text = package.read(f"{top}/{sample}").decode("ascii")
-        keys.update(re.findall(r"^(\w+)=", text, re.MULTILINE))
+        keys.update(re.findall(r"^;?(\w+)=", text, re.MULTILINE))
     item_file = (source_dir / "core/rapidkey/item_file.cpp").read_text(encoding="utf-8")
     keys.update(re.findall(r'"(\w+)="', item_file))
     return keys

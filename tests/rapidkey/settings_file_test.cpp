@@ -234,6 +234,29 @@ TEST_F(SettingsFileTest, ALockedFileIsToldOnceAndLeftUntouched) {
     EXPECT_EQ(GetFileAttributesW((rapidkey.ini() + L".bak").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// Wine run as root lets no folder refuse a new file: folders in the places
+// of the backup and the temporary file refuse them instead.
+TEST_F(SettingsFileTest, WhereNoNewFileCanBeMadeTheFileIsSavedInPlaceWithoutAWord) {
+    WriteFileBytes(rapidkey.ini(), EditorBytes(FileEncoding::Cp932, kTwoSets));
+    ASSERT_TRUE(SetFileAttributesW(rapidkey.ini().c_str(), FILE_ATTRIBUTE_HIDDEN));
+    for (const wchar_t* blocked : {L".bak", L".new"}) {
+        ASSERT_TRUE(CreateDirectoryW((rapidkey.ini() + blocked).c_str(), nullptr));
+    }
+    ASSERT_NE(rapidkey.Start(), nullptr);
+    ASSERT_TRUE(rapidkey.CaptureKeys({{'C', false}}));
+    HWND dialog = OpenList();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(StoreAs(L"kept"));
+    rapidkey.ConfirmCapture(dialog);
+    EXPECT_FALSE(IsWindow(dialog)) << "a message held the dialog";
+    EXPECT_EQ(rapidkey.Window(L"#32770"), nullptr);
+    ASSERT_TRUE(rapidkey.Kill());
+    std::string file = FileBytes(rapidkey.ini());
+    EXPECT_NE(file.find("Name=kept\r\nVKey=043\r\n"), std::string::npos) << file;
+    EXPECT_NE(GetFileAttributesW(rapidkey.ini().c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u); // kept
+    SetFileAttributesW(rapidkey.ini().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 TEST_F(SettingsFileTest, AReadOnlyFileIsLeftAsItIsAndTheUserIsTold) {
     const std::string original = EditorBytes(FileEncoding::Utf16Le, kTwoSets);
     WriteFileBytes(rapidkey.ini(), original);

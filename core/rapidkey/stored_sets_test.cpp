@@ -68,8 +68,7 @@ TEST(StoredSets, AStoredSetIsNamedInTheTextFormOfTheList) {
         std::string name;
     } cases[] = {
         {TextForm::Cp932, "\x90\x56\x8B\x4B\x83\x4C\x81\x5B\x90\xDD\x92\xE8"},
-        {TextForm::Utf8,
-         "\xE6\x96\xB0\xE8\xA6\x8F\xE3\x82\xAD\xE3\x83\xBC\xE8\xA8\xAD\xE5\xAE\x9A"},
+        {TextForm::Utf8, reinterpret_cast<const char*>(u8"新規キー設定")},
     };
     for (const Case& c : cases) {
         StoredSets sets;

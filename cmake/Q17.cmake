@@ -107,6 +107,9 @@ function(q17_program name)
   cmake_parse_arguments(P "" "OUTPUT_NAME;DESCRIPTION" "SOURCES;LIBS" ${ARGN})
   q17_version_resource(${name} "${P_OUTPUT_NAME}.exe" "${P_DESCRIPTION}" 1)
   add_executable(${name} WIN32 ${P_SOURCES} ${CMAKE_CURRENT_BINARY_DIR}/${name}_version.rc)
+  # windres reports no dependencies: a changed manifest rebuilds the resource.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_version.rc PROPERTIES
+                              OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/program.manifest)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME ${P_OUTPUT_NAME})
   target_link_options(${name} PRIVATE -municode)
   target_link_libraries(${name} PRIVATE ${P_LIBS})

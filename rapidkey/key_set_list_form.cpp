@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "core/rapidkey/item_file.h"
+#include "rapidkey/platform.h"
 #include "win/controls.h"
 #include "win/scoped.h"
 #include "win/text.h"
@@ -19,6 +20,8 @@ constexpr wchar_t kMessageTitle[] = L"Vid Izuvi Zarura for Q17";
 constexpr wchar_t kUnwritableMessage[] = L"キー設定を保存できませんでした。";
 constexpr wchar_t kUnreadableMessage[] =
     L"キー設定を読み込めませんでした。Rapidkey を終了するまで、キー設定は保存されません。";
+constexpr wchar_t kChangedMessage[] =
+    L"キー設定のファイルは、読み込んだ後にほかのプログラムで変更されています。上書きしますか？";
 constexpr int kClientWidth = 201;
 constexpr int kClientHeight = 185;
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
@@ -61,14 +64,14 @@ bool KeySetListForm::Create(HWND owner) {
     win::CreateControls(hwnd(), kControls, font_.handle());
     ItemList items;
     readFailure_ = program_.itemFile.Read(program_.optionWait, items);
-    sets_.Reset(std::move(items));
+    sets_.Reset(std::move(items), program_.itemFile.form());
     // Filled before it is subclassed: every message to a subclassed control
     // looks its subclass up (under Wine a window property, from the server).
     win::ListBox list = Lines();
     SendMessageW(list.handle(), WM_SETREDRAW, FALSE, 0);
     list.Reserve(sets_.size(), sets_.size() * 32);
-    for (const ItemEntry& entry : sets_.Items()) {
-        list.Add(win::FromCp932(entry.Name).c_str());
+    for (std::size_t line = 0; line < sets_.size(); ++line) {
+        list.Add(ShownName(line).c_str());
     }
     SendMessageW(list.handle(), WM_SETREDRAW, TRUE, 0);
     SetWindowSubclass(list.handle(), ListProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
@@ -91,6 +94,12 @@ void KeySetListForm::ShowFileMessage(HWND owner, const wchar_t* what,
     std::wstring text =
         std::wstring(what) + L"\r\n" + program_.itemFilePath + L"\r\n" + win::FromCp932(reason);
     MessageBoxW(owner, text.c_str(), kMessageTitle, MB_OK | MB_ICONERROR);
+}
+
+bool KeySetListForm::AskToReplaceChangedFile(HWND owner) const {
+    std::wstring text = std::wstring(kChangedMessage) + L"\r\n" + program_.itemFilePath;
+    return MessageBoxW(owner, text.c_str(), kMessageTitle,
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 LRESULT KeySetListForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -180,10 +189,14 @@ void KeySetListForm::WriteIfModified() {
     if (!sets_.Modified()) {
         return;
     }
+    // The capture dialog is going: the bar owns the messages.
+    HWND owner = GetAncestor(hwnd(), GA_ROOTOWNER);
+    if (program_.itemFile.ChangedOnDisk() && !AskToReplaceChangedFile(owner)) {
+        return; // the other program's file stays
+    }
     std::string failure = program_.itemFile.Write(program_.optionWait, sets_.Items());
     if (!failure.empty()) {
-        // The capture dialog is going: the bar owns the message.
-        ShowFileMessage(GetAncestor(hwnd(), GA_ROOTOWNER), kUnwritableMessage, failure);
+        ShowFileMessage(owner, kUnwritableMessage, failure);
     }
 }
 
@@ -191,10 +204,14 @@ win::ListBox KeySetListForm::Lines() const {
     return win::ListBox(control(IdItems));
 }
 
+std::wstring KeySetListForm::ShownName(std::size_t line) const {
+    return rapidkey::ShownName(sets_.Items()[line].Name, sets_.form());
+}
+
 // The line shows its set's name anew: as stored, so that a character the
 // name could not keep shows as it will be read back.
 void KeySetListForm::ShowLine(std::size_t line) {
-    std::wstring name = win::FromCp932(sets_.Items()[line].Name);
+    std::wstring name = ShownName(line);
     win::ListBox list = Lines();
     list.Delete(static_cast<int>(line));
     list.Insert(static_cast<int>(line), name.c_str());
@@ -213,7 +230,7 @@ void KeySetListForm::StoreItem() {
         return;
     }
     // At the set's own place, before any line another program added.
-    std::wstring name = win::FromCp932(sets_.Items()[*line].Name);
+    std::wstring name = ShownName(*line);
     Lines().Insert(static_cast<int>(*line), name.c_str());
     Lines().Select(static_cast<int>(*line));
     BeginRename(static_cast<int>(*line));
@@ -253,7 +270,7 @@ void KeySetListForm::BeginRename(int line) {
     MapWindowPoints(control(IdItems), hwnd(), &corner, 1);
     SetWindowPos(edit, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     editedLine_ = line;
-    shownName_ = win::FromCp932(sets_.Items()[static_cast<std::size_t>(line)].Name);
+    shownName_ = ShownName(static_cast<std::size_t>(line));
     SetWindowTextW(edit, shownName_.c_str());
     ShowWindow(edit, SW_SHOW);
 }
@@ -267,7 +284,7 @@ void KeySetListForm::EndRename(bool commit) {
     editedLine_ = -1;
     // Only a changed text is a new name: an untouched one keeps its bytes.
     std::wstring typed = win::WindowText(edit);
-    if (commit && typed != shownName_ && sets_.Rename(line, win::ToCp932Marked(typed))) {
+    if (commit && typed != shownName_ && sets_.Rename(line, TypedName(typed, sets_.form()))) {
         ShowLine(line);
     }
     SetWindowPos(edit, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -57,9 +57,11 @@ class KeySetListForm : public win::Window {
     void OnRenameTimer();
     void FocusRenameEdit();
     win::ListBox Lines() const; // the stored sets' names
+    std::wstring ShownName(std::size_t line) const;
     void ShowLine(std::size_t line);
     void WriteIfModified();
     void ShowFileMessage(HWND owner, const wchar_t* what, const std::string& reason) const;
+    bool AskToReplaceChangedFile(HWND owner) const;
 
     static LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR id, DWORD_PTR self);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/rapidkey/file_encoding.h"
+#include "core/rapidkey/file_save.h"
 #include "core/rapidkey/item_file.h"
 #include "core/rapidkey/key_capture.h"
 #include "core/rapidkey/key_set.h"
@@ -24,29 +25,36 @@ class PlatformScanCodes : public ScanCodeMap {
     std::uint8_t ScanCode(std::uint8_t virtualKey) const override;
 };
 
+// A name of the stored-set list (in the list's text form) as it is shown.
+std::wstring ShownName(std::string_view name, TextForm form);
+
+// A name the user typed, as the list keeps it: through code page 932 (a
+// character it lacks becomes "?"), in the list's text form.
+std::string TypedName(std::wstring_view typed, TextForm form);
+
 // The settings file at a path of any length, in code page 932 or, when a
-// byte-order mark says so, UTF-8 or UTF-16LE; it is written back in the
-// encoding it was read in (a new file in code page 932). Replacing writes a
-// temporary file in the same folder and moves it over the old one in one
-// step; the first replace of the object's life keeps the old file as the
-// backup ".bak" beside it. A read-only file is never replaced.
-class Win32ItemFile : public ItemFileStore {
+// byte-order mark says so, UTF-8 or UTF-16LE. Every replace first keeps the
+// file as it is as the backup ".bak" beside it, then writes a temporary
+// file in the same folder and puts it in the file's place in one step,
+// with the file's attributes and permissions; where that cannot be done the
+// file is written in place. A read-only file is never replaced.
+class Win32ItemFile : public ItemFileStore, private FileSaveSteps {
   public:
     explicit Win32ItemFile(std::wstring path) : path_(std::move(path)) {}
 
     FileText ReadAll() override;
-    std::string ReplaceAll(std::string_view text) override;
+    std::string ReplaceAll(std::string_view text, FileEncoding encoding) override;
 
     const std::wstring& path() const { return path_; }
     std::wstring backupPath() const { return path_ + L".bak"; }
+    std::wstring temporaryPath() const { return path_ + L".new"; }
 
   private:
-    std::string KeepBackup();
-    std::string WriteReplacement(const std::wstring& temporary, std::string_view bytes);
+    std::string KeepBackup() override;
+    std::string ReplaceInOneStep(std::string_view bytes) override;
+    std::string WriteInPlace(std::string_view bytes) override;
 
     std::wstring path_;
-    FileEncoding encoding_ = FileEncoding::Cp932;
-    bool backupTaken_ = false;
 };
 
 } // namespace q17::rapidkey

@@ -35,6 +35,10 @@ TItem ReadItem(const ProfileReader& file, std::string_view section) {
 
 } // namespace
 
+TextForm TextFormOf(FileEncoding encoding) {
+    return encoding == FileEncoding::Cp932 ? TextForm::Cp932 : TextForm::Utf8;
+}
+
 std::string FormatItemFile(std::int32_t optionWait, const ItemList& items) {
     std::string text = "[Options]\r\nWait=" + std::to_string(optionWait) + "\r\n\r\n";
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -56,8 +60,9 @@ std::string FormatItemFile(std::int32_t optionWait, const ItemList& items) {
     return text;
 }
 
-void ParseItemFile(std::string_view text, std::int32_t& optionWait, ItemList& items) {
-    ProfileReader file(text);
+void ParseItemFile(std::string_view text, TextForm form, std::int32_t& optionWait,
+                   ItemList& items) {
+    ProfileReader file(text, form);
     for (const std::string& section : file.SectionNames()) {
         if (section == "Options") {
             optionWait = file.Integer(section, "Wait", optionWait);
@@ -71,20 +76,33 @@ void ParseItemFile(std::string_view text, std::int32_t& optionWait, ItemList& it
 }
 
 std::string ItemFile::Read(std::int32_t& optionWait, ItemList& items) {
-    FileText file = store_.ReadAll();
-    ParseItemFile(file.text, optionWait, items);
-    if (file.failure.empty() || unreadable_) {
+    seen_ = store_.ReadAll();
+    ParseItemFile(seen_.text, form(), optionWait, items);
+    if (seen_.failure.empty() || unreadable_) {
         return {};
     }
     unreadable_ = true;
-    return file.failure;
+    return seen_.failure;
+}
+
+bool ItemFile::ChangedOnDisk() {
+    if (unreadable_) {
+        return false;
+    }
+    FileText now = store_.ReadAll();
+    return now.failure.empty() && now != seen_;
 }
 
 std::string ItemFile::Write(std::int32_t optionWait, const ItemList& items) {
     if (unreadable_) {
         return {};
     }
-    return store_.ReplaceAll(FormatItemFile(optionWait, items));
+    std::string text = FormatItemFile(optionWait, items);
+    std::string failure = store_.ReplaceAll(text, seen_.encoding);
+    if (failure.empty()) {
+        seen_.text = std::move(text);
+    }
+    return failure;
 }
 
 } // namespace q17::rapidkey

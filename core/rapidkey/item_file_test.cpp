@@ -7,10 +7,12 @@
 namespace q17::rapidkey {
 namespace {
 
-// A file kept in memory; a failing store keeps its old bytes.
+// A file kept in memory as its text and encoding; a failing store keeps
+// its old text.
 class MemoryStore : public ItemFileStore {
   public:
     std::string bytes;
+    FileEncoding encoding = FileEncoding::Cp932;
     std::string failure;     // of a replace
     std::string readFailure; // of a read
     int replaces = 0;
@@ -19,12 +21,13 @@ class MemoryStore : public ItemFileStore {
         if (!readFailure.empty()) {
             return {{}, readFailure};
         }
-        return {bytes, {}};
+        return {bytes, {}, encoding};
     }
-    std::string ReplaceAll(std::string_view newBytes) override {
+    std::string ReplaceAll(std::string_view newBytes, FileEncoding as) override {
         ++replaces;
         if (failure.empty()) {
             bytes = newBytes;
+            encoding = as;
         }
         return failure;
     }
@@ -32,7 +35,7 @@ class MemoryStore : public ItemFileStore {
 
 ItemList Read(std::string_view text, std::int32_t& wait) {
     ItemList items;
-    ParseItemFile(text, wait, items);
+    ParseItemFile(text, TextForm::Cp932, wait, items);
     return items;
 }
 
@@ -100,6 +103,75 @@ TEST(ItemFile, AFileThatCannotBeReadIsNeverReplacedInThatRunAndSaysSoOnce) {
     // The next run writes it again.
     EXPECT_EQ(ItemFile(store).Write(wait, {{"new", {}}}), "");
     EXPECT_EQ(store.replaces, 1);
+}
+
+// Names with characters code page 932 lacks (an emoji, é, the wave dash
+// U+301C) in a file an editor saved as UTF-8 or UTF-16.
+constexpr char kUtf8Sets[] =
+    "[Options]\r\nWait=40\r\n\r\n"
+    "[Item01]\r\nName=a\xF0\x9F\x98\x80\r\nVKey=041\r\nMSec=1\r\nBurst=0\r\nOrder=0\r\n\r\n"
+    "[Item02]\r\nName=caf\xC3\xA9\r\nVKey=042\r\nMSec=2\r\nBurst=0\r\nOrder=0\r\n\r\n"
+    "[Item03]\r\nName=\xE3\x80\x9Cx\r\nVKey=043\r\nMSec=3\r\nBurst=0\r\nOrder=0\r\n\r\n";
+
+TEST(ItemFile, NamesOfAUtf8OrUtf16FileAreKeptAsTheFileSpellsThem) {
+    for (FileEncoding encoding : {FileEncoding::Utf8, FileEncoding::Utf16Le}) {
+        MemoryStore store;
+        store.bytes = kUtf8Sets;
+        store.encoding = encoding;
+        ItemFile file(store);
+        std::int32_t wait = 0;
+        ItemList items;
+        file.Read(wait, items);
+        EXPECT_EQ(file.form(), TextForm::Utf8);
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_EQ(items[0].Name, "a\xF0\x9F\x98\x80");
+        EXPECT_EQ(items[2].Name, "\xE3\x80\x9Cx");
+        EXPECT_EQ(file.Write(wait, items), "");
+        EXPECT_EQ(store.bytes, kUtf8Sets);
+        EXPECT_EQ(store.encoding, encoding);
+    }
+}
+
+TEST(ItemFile, TellsWhenTheFileOnDiskIsNoLongerTheOneItRead) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        FileEncoding encoding;
+        std::string readFailure;
+        bool changed;
+    } cases[] = {
+        {"unchanged", kUtf8Sets, FileEncoding::Utf8, "", false},
+        {"a set added", std::string(kUtf8Sets) + "[Item04]\r\nName=d\r\n", FileEncoding::Utf8, "",
+         true},
+        {"saved again as UTF-16", kUtf8Sets, FileEncoding::Utf16Le, "", true},
+        {"removed", "", FileEncoding::Cp932, "", true},
+        {"locked now", kUtf8Sets, FileEncoding::Utf8, "Sharing violation.", false},
+    };
+    for (const Case& c : cases) {
+        MemoryStore store;
+        store.bytes = kUtf8Sets;
+        store.encoding = FileEncoding::Utf8;
+        ItemFile file(store);
+        std::int32_t wait = 0;
+        ItemList items;
+        file.Read(wait, items);
+        store.bytes = c.bytes;
+        store.encoding = c.encoding;
+        store.readFailure = c.readFailure;
+        EXPECT_EQ(file.ChangedOnDisk(), c.changed) << c.what;
+    }
+}
+
+TEST(ItemFile, AFileItWroteItselfIsNotAChangedOne) {
+    MemoryStore store;
+    ItemFile file(store);
+    std::int32_t wait = 0;
+    ItemList items;
+    file.Read(wait, items);
+    store.bytes = "[Options]\r\nWait=9\r\n"; // made by another program
+    EXPECT_TRUE(file.ChangedOnDisk());
+    EXPECT_EQ(file.Write(wait, {{"n", {}}}), "");
+    EXPECT_FALSE(file.ChangedOnDisk());
 }
 
 TEST(ReadItemFile, WaitRules) {
@@ -198,6 +270,18 @@ TEST(ReadItemFile, WrittenFilesReadBackUnchanged) {
     ItemList read = Read(FormatItemFile(55, items), wait);
     EXPECT_EQ(read, items);
     EXPECT_EQ(wait, 55);
+}
+
+TEST(ReadItemFile, CutsUtf8ValuesAt2047BytesWithoutSplittingACharacter) {
+    std::int32_t wait = 40;
+    std::string kana; // あ, three bytes each: 682 of them fill 2046 bytes
+    for (int i = 0; i < 700; ++i) {
+        kana += "\xE3\x81\x82";
+    }
+    ItemList items;
+    ParseItemFile("[I]\r\nName=" + kana + "\r\n", TextForm::Utf8, wait, items);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].Name, kana.substr(0, 2046));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ bool CaptureKey(KeySet& keys, std::uint32_t virtualKey, std::uint32_t lParam) {
 }
 
 std::string TrimKeyName(std::string name) {
-    name.resize(CutBytes(name, kMaxKeyNameBytes).size());
+    name.resize(CutBytes(name, kMaxKeyNameBytes, TextForm::Cp932).size());
     std::size_t right = name.find(kRightPrefix);
     if (right != std::string::npos) {
         name.erase(right, kRightPrefix.size());

@@ -38,13 +38,36 @@ std::string_view Unquote(std::string_view value) {
     return value;
 }
 
+// The byte starts a double-byte code page 932 character; a UTF-8 text has
+// none, as its bytes beyond ASCII are never ASCII letters.
+bool StartsDoubleByte(unsigned char c, TextForm form) {
+    return form == TextForm::Cp932 && IsLeadByte(c);
+}
+
+// The bytes of the character that starts at text[at]; a byte that starts
+// no UTF-8 character counts as one.
+std::size_t CharacterBytes(std::string_view text, std::size_t at, TextForm form) {
+    auto c = static_cast<unsigned char>(text[at]);
+    if (form == TextForm::Cp932) {
+        return IsLeadByte(c) ? 2 : 1;
+    }
+    if (c < 0xC0) {
+        return 1;
+    }
+    std::size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        ++end;
+    }
+    return end - at;
+}
+
 } // namespace
 
-std::string FoldCase(std::string_view name) {
+std::string FoldCase(std::string_view name, TextForm form) {
     std::string folded(name);
     for (std::size_t i = 0; i < folded.size(); ++i) {
         auto c = static_cast<unsigned char>(folded[i]);
-        if (IsLeadByte(c)) {
+        if (StartsDoubleByte(c, form)) {
             ++i;
         } else if (c >= 'A' && c <= 'Z') {
             folded[i] = static_cast<char>(c - 'A' + 'a');
@@ -53,13 +76,13 @@ std::string FoldCase(std::string_view name) {
     return folded;
 }
 
-std::string_view CutBytes(std::string_view value, std::size_t maxBytes) {
+std::string_view CutBytes(std::string_view value, std::size_t maxBytes, TextForm form) {
     if (value.size() <= maxBytes) {
         return value;
     }
     std::size_t end = 0;
     while (end < maxBytes) {
-        std::size_t width = IsLeadByte(static_cast<unsigned char>(value[end])) ? 2 : 1;
+        std::size_t width = CharacterBytes(value, end, form);
         if (end + width > maxBytes) {
             break;
         }
@@ -98,7 +121,7 @@ std::int32_t ProfileInteger(std::string_view text) {
     return static_cast<std::int32_t>(negative ? 0u - value : value);
 }
 
-ProfileReader::ProfileReader(std::string_view text) {
+ProfileReader::ProfileReader(std::string_view text, TextForm form) : form_(form) {
     std::vector<Entry>* current = nullptr; // keys before the first section are ignored
     while (!text.empty()) {
         std::size_t end = text.find('\n');
@@ -110,7 +133,7 @@ ProfileReader::ProfileReader(std::string_view text) {
         std::size_t close = line.rfind(']');
         if (line.front() == '[' && close != std::string_view::npos && close > 0) {
             std::string name(UpToNul(line.substr(1, close - 1)));
-            firstOf_.try_emplace(FoldCase(name), entries_.size());
+            firstOf_.try_emplace(FoldCase(name, form_), entries_.size());
             current = &entries_.emplace_back();
             if (!name.empty()) { // a nameless section is not listed
                 names_.push_back(std::move(name));
@@ -121,21 +144,21 @@ ProfileReader::ProfileReader(std::string_view text) {
         if (current == nullptr || equals == std::string_view::npos) {
             continue;
         }
-        current->push_back(Entry{FoldCase(UpToNul(Trim(line.substr(0, equals)))),
+        current->push_back(Entry{FoldCase(UpToNul(Trim(line.substr(0, equals))), form_),
                                  std::string(UpToNul(Trim(line.substr(equals + 1))))});
     }
 }
 
 std::optional<std::string> ProfileReader::String(std::string_view section, std::string_view key,
                                                  std::size_t maxBytes) const {
-    auto found = firstOf_.find(FoldCase(section));
+    auto found = firstOf_.find(FoldCase(section, form_));
     if (found == firstOf_.end()) {
         return std::nullopt;
     }
-    std::string folded = FoldCase(key);
+    std::string folded = FoldCase(key, form_);
     for (const Entry& entry : entries_[found->second]) {
         if (entry.key == folded) {
-            return std::string(CutBytes(Unquote(entry.value), maxBytes));
+            return std::string(CutBytes(Unquote(entry.value), maxBytes, form_));
         }
     }
     return std::nullopt;

@@ -1,8 +1,8 @@
 // A reader of private-profile (INI) text that answers like the platform's
 // profile functions: sections in file order, section and key names matched
-// without regard to ASCII letter case (double-byte code page 932 characters
-// compared exactly), values trimmed and unquoted, integers read as the
-// platform's integer reader does.
+// without regard to ASCII letter case (other characters compared exactly),
+// values trimmed and unquoted, integers read as the platform's integer
+// reader does. The text is code page 932 or UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +14,12 @@
 
 namespace q17::rapidkey {
 
+// How a text holds the characters beyond ASCII.
+enum class TextForm { Cp932, Utf8 };
+
 class ProfileReader {
   public:
-    explicit ProfileReader(std::string_view text);
+    ProfileReader(std::string_view text, TextForm form);
 
     // Every named section's name in file order, duplicates included.
     const std::vector<std::string>& SectionNames() const { return names_; }
@@ -35,6 +38,7 @@ class ProfileReader {
         std::string key;
         std::string value;
     };
+    TextForm form_;
     std::vector<std::string> names_;
     std::vector<std::vector<Entry>> entries_;              // per section, in file order
     std::unordered_map<std::string, std::size_t> firstOf_; // folded name -> first section
@@ -45,11 +49,11 @@ class ProfileReader {
 // character; the result wraps to 32 bits.
 std::int32_t ProfileInteger(std::string_view text);
 
-// Letter case folded for ASCII letters only, double-byte characters kept.
-std::string FoldCase(std::string_view name);
+// Letter case folded for ASCII letters only, other characters kept.
+std::string FoldCase(std::string_view name, TextForm form);
 
-// The longest start of a code page 932 text of at most maxBytes bytes that
-// does not split a double-byte character.
-std::string_view CutBytes(std::string_view text, std::size_t maxBytes);
+// The longest start of a text of at most maxBytes bytes that does not split
+// a character.
+std::string_view CutBytes(std::string_view text, std::size_t maxBytes, TextForm form);
 
 } // namespace q17::rapidkey

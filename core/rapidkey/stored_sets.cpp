@@ -8,8 +8,9 @@
 
 namespace q17::rapidkey {
 
-void StoredSets::Reset(ItemList items) {
+void StoredSets::Reset(ItemList items, TextForm form) {
     items_ = std::move(items);
+    form_ = form;
     modified_ = false;
 }
 
@@ -22,7 +23,7 @@ std::optional<std::size_t> StoredSets::Store(CurrentSet& current) {
     item.MSec = current.TimeMs();
     item.Burst = current.RapidMode() ? 1 : 0;
     item.Order = current.Ordered() ? 1 : 0;
-    items_.push_back(ItemEntry{kNewItemName, item});
+    items_.push_back(ItemEntry{form_ == TextForm::Utf8 ? kNewItemNameUtf8 : kNewItemName, item});
     modified_ = true;
     return items_.size() - 1;
 }

@@ -9,18 +9,24 @@
 
 #include "core/rapidkey/current_set.h"
 #include "core/rapidkey/item.h"
+#include "core/rapidkey/profile_reader.h"
 
 namespace q17::rapidkey {
 
-// The name a stored set gets when it is stored ("新規キー設定", code page 932).
+// The name a stored set gets when it is stored ("新規キー設定"), in code
+// page 932 and in UTF-8.
 inline constexpr char kNewItemName[] = "\x90\x56\x8B\x4B\x83\x4C\x81\x5B\x90\xDD\x92\xE8";
+inline constexpr char kNewItemNameUtf8[] =
+    "\xE6\x96\xB0\xE8\xA6\x8F\xE3\x82\xAD\xE3\x83\xBC\xE8\xA8\xAD\xE5\xAE\x9A";
 
 class StoredSets {
   public:
-    // The sets just read from the file: nothing changed yet.
-    void Reset(ItemList items);
+    // The sets just read from the file, their names in its text form:
+    // nothing changed yet.
+    void Reset(ItemList items, TextForm form);
 
     const ItemList& Items() const { return items_; }
+    TextForm form() const { return form_; }
     std::size_t size() const { return items_.size(); }
     bool Modified() const { return modified_; }
 
@@ -47,6 +53,7 @@ class StoredSets {
 
   private:
     ItemList items_;
+    TextForm form_ = TextForm::Cp932;
     bool modified_ = false;
 };
 

@@ -49,7 +49,7 @@ std::vector<std::string> Names(const StoredSets& sets) {
 
 TEST(StoredSets, StoreTakesTheKeysTheBarsChoicesAndTheOrderBox) {
     StoredSets sets;
-    sets.Reset(Three());
+    sets.Reset(Three(), TextForm::Cp932);
     RecordingSet current;
     EXPECT_EQ(sets.Store(current), std::nullopt); // an empty set is not stored
     EXPECT_FALSE(sets.Modified());
@@ -62,9 +62,27 @@ TEST(StoredSets, StoreTakesTheKeysTheBarsChoicesAndTheOrderBox) {
     EXPECT_EQ(sets.Items()[3], (ItemEntry{kNewItemName, {1, 1, 300, "111 05A 127"}}));
 }
 
+TEST(StoredSets, AStoredSetIsNamedInTheTextFormOfTheList) {
+    struct Case {
+        TextForm form;
+        std::string name;
+    } cases[] = {
+        {TextForm::Cp932, "\x90\x56\x8B\x4B\x83\x4C\x81\x5B\x90\xDD\x92\xE8"},
+        {TextForm::Utf8, reinterpret_cast<const char*>(u8"新規キー設定")},
+    };
+    for (const Case& c : cases) {
+        StoredSets sets;
+        sets.Reset({}, c.form);
+        RecordingSet current;
+        current.keys = {{0x41}, {0x001E0000}, 0};
+        ASSERT_EQ(sets.Store(current), 0u);
+        EXPECT_EQ(sets.Items()[0].Name, c.name);
+    }
+}
+
 TEST(StoredSets, ApplyMakesTheStoredSetCurrentButNotItsWait) {
     StoredSets sets;
-    sets.Reset(Three());
+    sets.Reset(Three(), TextForm::Cp932);
     RecordingSet current;
     current.keys = {{0x41}, {0x001E0000}, 55};
     sets.Apply(1, TwoScanCodes(), current);
@@ -86,10 +104,10 @@ TEST(StoredSets, ApplyMakesTheStoredSetCurrentButNotItsWait) {
 
 TEST(StoredSets, ARenameChangesOnlyWhatDiffers) {
     StoredSets sets;
-    sets.Reset({{"", {}}, {"\x85\x40", {}}}); // empty, and bytes with no character
+    sets.Reset({{"", {}}, {"\x85\x40", {}}}, TextForm::Cp932); // empty, and bytes with no character
     EXPECT_TRUE(sets.Rename(0, "named"));
     EXPECT_TRUE(sets.Modified());
-    sets.Reset({{"", {}}, {"\x85\x40", {}}});
+    sets.Reset({{"", {}}, {"\x85\x40", {}}}, TextForm::Cp932);
     EXPECT_FALSE(sets.Rename(1, "\x85\x40"));
     EXPECT_FALSE(sets.Rename(2, "x"));
     EXPECT_FALSE(sets.Modified());
@@ -98,7 +116,7 @@ TEST(StoredSets, ARenameChangesOnlyWhatDiffers) {
 
 TEST(StoredSets, MovingIsASwapOfNeighboursWithinTheList) {
     StoredSets sets;
-    sets.Reset(Three());
+    sets.Reset(Three(), TextForm::Cp932);
     EXPECT_FALSE(sets.Swap(2, 3));
     EXPECT_FALSE(sets.Swap(1, 1));
     EXPECT_FALSE(sets.Modified());
@@ -110,7 +128,7 @@ TEST(StoredSets, MovingIsASwapOfNeighboursWithinTheList) {
 
 TEST(StoredSets, DeleteSelectsTheSamePlaceOrTheNewLastLine) {
     StoredSets sets;
-    sets.Reset(Three());
+    sets.Reset(Three(), TextForm::Cp932);
     EXPECT_EQ(sets.Delete(3), std::nullopt);
     EXPECT_FALSE(sets.Modified());
     EXPECT_EQ(sets.Delete(0), 0u);

@@ -49,7 +49,7 @@ struct ListTest : BarTest {
     ItemList FileItems() const {
         std::int32_t wait = 0;
         ItemList items;
-        ParseItemFile(FileBytes(iniPath), wait, items);
+        ParseItemFile(FileBytes(iniPath), TextForm::Cp932, wait, items);
         return items;
     }
 };

@@ -241,7 +241,7 @@ void TfrmMain::OnEdt2bKey(WPARAM key) {
 }
 
 void TfrmMain::OnEdt2bTextChanged() {
-    std::string text = win::ToCp932(win::WindowText(Control(IDC_EDT2B)));
+    std::string text = win::ToCp932Marked(win::WindowText(Control(IDC_EDT2B)));
     win::TimerResolution1ms exactWaits;
     bar_.edt2bChange(text);
 }
@@ -259,7 +259,7 @@ void TfrmMain::FocusInput() {
 }
 
 std::string TfrmMain::KanaText() {
-    return win::ToCp932(win::WindowText(Control(IDC_EDTKANA)));
+    return win::ToCp932Marked(win::WindowText(Control(IDC_EDTKANA)));
 }
 
 void TfrmMain::ShowSending(bool sending) {

@@ -128,8 +128,7 @@ void TyperBar::RememberText(const std::wstring& text) {
 
 void TyperBar::SendDirectKey(std::uint8_t vk, bool extended) {
     HIMC context = ImmGetContext(textBox_);
-    LONG composition = ImmGetCompositionStringW(context, GCS_COMPSTR, nullptr, 0);
-    if (DirectKeyAllowed(composition, ToHalfKana(TextBoxText()))) {
+    if (DirectKeyAllowed(CompositionBytes(context), ToHalfKana(TextBoxText()))) {
         ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_CANCEL, 0);
         win::TimerResolution1ms resolution;
         SetForegroundWindow(targetHandle_);

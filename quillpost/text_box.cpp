@@ -59,10 +59,11 @@ void TyperBar::ClearTextBox() {
     win::ComboBox(textBox_).Select(0);
 }
 
-// A target whose thread does not answer is treated as missing: attaching to
-// it and moving the focus into it would hold the bar until it answers.
+// Attaching to the target and moving the focus into it wait for its thread,
+// so a busy target is waited for first; one that the system counts as hung
+// (or comes to while it is waited for) is treated as missing.
 void TyperBar::TypeText() {
-    if (!EnsureTarget() || !win::Answers(targetHandle_)) {
+    if (!EnsureTarget() || !win::WaitForAnswer(targetHandle_)) {
         return;
     }
     std::wstring field = TextBoxText();

@@ -420,8 +420,9 @@ void MainForm::btnSendKeysClick() {
         EnableControls(kAllButSend, true);
         return;
     }
-    // A host whose thread does not answer is treated as missing.
-    if (!FindHost() || !win::Answers(hostWnd_)) {
+    // Only a host that the system counts as hung is treated as missing: a
+    // busy one takes the posted keys from its queue once it answers.
+    if (!FindHost() || win::Hung(hostWnd_)) {
         return;
     }
     std::int32_t ms = text::DecimalValue(TimeText());

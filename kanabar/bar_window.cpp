@@ -12,7 +12,6 @@ namespace q17::kanabar {
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"TfrmMain";
 constexpr wchar_t kTitlebarClassName[] = L"TfrmMainTitlebar";
 constexpr wchar_t kConnectFailure[] = L"接続に失敗しました";
 constexpr WPARAM kMoveByCaption = 0xF012; // SC_MOVE | HTCAPTION

@@ -1,7 +1,8 @@
 // Calls on another program's window that hold the caller up for a moment at
 // most, even when that window's thread has stopped answering (a hung
-// emulator): a time-limited send, and moves and shows that are asked for
-// without waiting.
+// emulator): a time-limited send, the system's own verdict on a hung window,
+// a wait for an answer that ends once the system counts the window as hung,
+// and moves and shows that are asked for without waiting.
 #pragma once
 
 #include <windows.h>

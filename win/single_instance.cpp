@@ -2,7 +2,6 @@
 #include "win/single_instance.h"
 
 #include <sddl.h>
-
 #include <string>
 #include <vector>
 
@@ -49,8 +48,8 @@ std::wstring DesktopName() {
 
 // "Local\Q17Tools.<program>.<SID>.<desktop>".
 std::wstring InstanceName(std::wstring_view program) {
-    std::wstring name = L"Local\\Q17Tools." + std::wstring(program) + L"." + UserSid() + L"." +
-                        DesktopName();
+    std::wstring name =
+        L"Local\\Q17Tools." + std::wstring(program) + L"." + UserSid() + L"." + DesktopName();
     // Past the namespace, a backslash would name a directory.
     for (std::size_t i = sizeof "Local\\" - 1; i < name.size(); ++i) {
         if (name[i] == L'\\') {

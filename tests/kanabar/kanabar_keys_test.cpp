@@ -275,7 +275,7 @@ TEST(KanabarLongText, LongPasteConvertsAndIsSentWholeWhileTheBarAnswers) {
     bar.SetText(IDC_EDT2B, pasted);
     std::wstring expected;
     for (int i = 0; i < 2500; ++i) {
-        expected += L"ｶ\x01";
+        expected += L"ｶ?\x01"; // the emoji, which Shift_JIS lacks, shows as "?"
     }
     EXPECT_EQ(bar.Text(IDC_EDTKANA), expected);
 

@@ -12,7 +12,6 @@ namespace q17::kanabar {
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"TfrmMain";
 constexpr wchar_t kTitlebarClassName[] = L"TfrmMainTitlebar";
 constexpr wchar_t kConnectFailure[] = L"接続に失敗しました";
 constexpr WPARAM kMoveByCaption = 0xF012; // SC_MOVE | HTCAPTION
@@ -241,7 +240,7 @@ void TfrmMain::OnEdt2bKey(WPARAM key) {
 }
 
 void TfrmMain::OnEdt2bTextChanged() {
-    std::string text = win::ToCp932(win::WindowText(Control(IDC_EDT2B)));
+    std::string text = win::ToCp932Marked(win::WindowText(Control(IDC_EDT2B)));
     win::TimerResolution1ms exactWaits;
     bar_.edt2bChange(text);
 }
@@ -259,7 +258,7 @@ void TfrmMain::FocusInput() {
 }
 
 std::string TfrmMain::KanaText() {
-    return win::ToCp932(win::WindowText(Control(IDC_EDTKANA)));
+    return win::ToCp932Marked(win::WindowText(Control(IDC_EDTKANA)));
 }
 
 void TfrmMain::ShowSending(bool sending) {

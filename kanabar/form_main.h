@@ -8,6 +8,7 @@
 
 namespace q17::kanabar {
 
+constexpr wchar_t kClassName[] = L"TfrmMain";
 constexpr wchar_t kCaption[] = L"Kanabar";
 constexpr wchar_t kFontFace[] = L"ＭＳ Ｐゴシック";
 constexpr int kFontHeight = -12; // 12-pixel characters

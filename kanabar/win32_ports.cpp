@@ -25,6 +25,10 @@ bool Win32HostWindows::Answers(WindowId window) {
     return win::Answers(Handle(window));
 }
 
+bool Win32HostWindows::Hung(WindowId window) {
+    return win::Hung(Handle(window));
+}
+
 void Win32HostWindows::PostKey(WindowId window, std::uint32_t message, std::uint8_t code) {
     PostMessageW(Handle(window), message, code, host::kRepeatCountOne);
 }

@@ -10,6 +10,7 @@ class Win32HostWindows : public HostWindows {
   public:
     WindowId Find(const std::string& className) override;
     bool Answers(WindowId window) override;
+    bool Hung(WindowId window) override;
     void PostKey(WindowId window, std::uint32_t message, std::uint8_t code) override;
     void SetForeground(WindowId window) override;
     Rect WindowRect(WindowId window) override;

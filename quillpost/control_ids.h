@@ -1,9 +1,11 @@
-// The bar's window class and its controls' ids, which tests use to find them.
+// The bar's window class and title and its controls' ids, by which a second
+// start and the tests find them.
 #pragma once
 
 namespace q17::quillpost {
 
 inline constexpr const wchar_t* kBarClass = L"QuillpostTyperBar";
+inline constexpr const wchar_t* kBarTitle = L"Quillscribe";
 
 enum ControlId : int {
     kTargetLabelId = 100,

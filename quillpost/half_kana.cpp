@@ -1,7 +1,10 @@
-// Katakana and half-width mapping with LCMapStringW in the Japanese locale.
+// Katakana and half-width mapping with LCMapStringW in the Japanese locale,
+// and the composition's length in code page 932.
 #include "quillpost/half_kana.h"
 
 #include <windows.h>
+
+#include <imm.h>
 
 #include "win/text.h"
 
@@ -31,7 +34,17 @@ std::wstring MapString(std::wstring_view text, DWORD flags) {
 
 std::string ToHalfKana(std::wstring_view text) {
     std::wstring katakana = MapString(text, LCMAP_KATAKANA);
-    return win::ToCp932(MapString(katakana, LCMAP_HALFWIDTH));
+    return win::ToCp932Marked(MapString(katakana, LCMAP_HALFWIDTH));
+}
+
+LONG CompositionBytes(HIMC context) {
+    LONG size = ImmGetCompositionStringW(context, GCS_COMPSTR, nullptr, 0);
+    if (size <= 0) {
+        return size;
+    }
+    std::wstring text(static_cast<std::size_t>(size) / sizeof(wchar_t), L'\0');
+    ImmGetCompositionStringW(context, GCS_COMPSTR, text.data(), static_cast<DWORD>(size));
+    return static_cast<LONG>(win::ToCp932Marked(text).size());
 }
 
 } // namespace q17::quillpost

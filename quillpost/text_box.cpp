@@ -59,10 +59,11 @@ void TyperBar::ClearTextBox() {
     win::ComboBox(textBox_).Select(0);
 }
 
-// A target whose thread does not answer is treated as missing: attaching to
-// it and moving the focus into it would hold the bar until it answers.
+// Attaching to the target and moving the focus into it wait for its thread,
+// so a busy target is waited for first; one that the system counts as hung
+// (or comes to while it is waited for) is treated as missing.
 void TyperBar::TypeText() {
-    if (!EnsureTarget() || !win::Answers(targetHandle_)) {
+    if (!EnsureTarget() || !win::WaitForAnswer(targetHandle_)) {
         return;
     }
     std::wstring field = TextBoxText();
@@ -128,8 +129,7 @@ void TyperBar::RememberText(const std::wstring& text) {
 
 void TyperBar::SendDirectKey(std::uint8_t vk, bool extended) {
     HIMC context = ImmGetContext(textBox_);
-    LONG composition = ImmGetCompositionStringW(context, GCS_COMPSTR, nullptr, 0);
-    if (DirectKeyAllowed(composition, ToHalfKana(TextBoxText()))) {
+    if (DirectKeyAllowed(CompositionBytes(context), ToHalfKana(TextBoxText()))) {
         ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_CANCEL, 0);
         win::TimerResolution1ms resolution;
         SetForegroundWindow(targetHandle_);

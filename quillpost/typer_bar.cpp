@@ -93,9 +93,8 @@ void TyperBar::CreateBarWindow() {
     RegisterClassOnce(kBarClass, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS);
     RECT outer{0, 0, kClientWidth, kClientHeight};
     AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
-    CreateWindowObject(0, kBarClass, L"Quillscribe", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                       kFirstLeft, kFirstTop, outer.right - outer.left, outer.bottom - outer.top,
-                       nullptr);
+    CreateWindowObject(0, kBarClass, kBarTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kFirstLeft,
+                       kFirstTop, outer.right - outer.left, outer.bottom - outer.top, nullptr);
     SetWindowLongW(hwnd(), GWL_STYLE, WS_POPUP | WS_THICKFRAME | WS_CLIPCHILDREN);
     SetWindowLongW(hwnd(), GWL_EXSTYLE, GetWindowLongW(hwnd(), GWL_EXSTYLE) | WS_EX_DLGMODALFRAME);
     SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,

@@ -20,8 +20,6 @@ namespace q17::rapidkey {
 
 namespace {
 
-constexpr wchar_t kClass[] = L"Q17RapidkeyBar";
-constexpr wchar_t kTitle[] = L"Vid Izuvi Zarura for Q17";
 constexpr UINT_PTR kSubclassId = 1;
 constexpr int kClientWidth = 638;
 constexpr int kBaseClientHeight = 8;
@@ -86,7 +84,7 @@ MainForm::~MainForm() {
 
 bool MainForm::Create() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterClassOnce(kClass, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS,
+    RegisterClassOnce(kBarClass, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS,
                       LoadIconW(instance, L"MAINICON"));
     // A bar with a thick frame and no caption, its client area as wide as
     // the row of controls and as tall as a caption plus 8 pixels.
@@ -99,7 +97,7 @@ bool MainForm::Create() {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     int left = work.left + (work.right - work.left - width) / 2;
     int top = work.top + (work.bottom - work.top - height) / 2;
-    if (CreateWindowObject(WS_EX_APPWINDOW, kClass, kTitle, style, left, top, width, height,
+    if (CreateWindowObject(WS_EX_APPWINDOW, kBarClass, kBarTitle, style, left, top, width, height,
                            nullptr) == nullptr) {
         return false;
     }
@@ -420,8 +418,9 @@ void MainForm::btnSendKeysClick() {
         EnableControls(kAllButSend, true);
         return;
     }
-    // A host whose thread does not answer is treated as missing.
-    if (!FindHost() || !win::Answers(hostWnd_)) {
+    // Only a host that the system counts as hung is treated as missing: a
+    // busy one takes the posted keys from its queue once it answers.
+    if (!FindHost() || win::Hung(hostWnd_)) {
         return;
     }
     std::int32_t ms = text::DecimalValue(TimeText());

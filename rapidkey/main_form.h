@@ -21,6 +21,10 @@
 
 namespace q17::rapidkey {
 
+// The bar's window class and title.
+inline constexpr wchar_t kBarClass[] = L"Q17RapidkeyBar";
+inline constexpr wchar_t kBarTitle[] = L"Vid Izuvi Zarura for Q17";
+
 // Control ids of the bar.
 enum BarControl : int {
     IdSendKeys = 101,

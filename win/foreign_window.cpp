@@ -7,6 +7,23 @@ bool Answers(HWND window, DWORD limitMs) {
     return SendWithin(window, WM_NULL, 0, 0, limitMs);
 }
 
+bool Hung(HWND window) {
+    return IsHungAppWindow(window) != FALSE;
+}
+
+bool WaitForAnswer(HWND window) {
+    // In slices: a time-limited send gives up at once only on a thread that
+    // counts as hung when it starts.
+    const DWORD start = GetTickCount();
+    while (!Answers(window)) {
+        if (!IsWindow(window) || Hung(window) ||
+            GetTickCount() - start >= kHungAfterMs + kAnswerWaitMs) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD limitMs,
                 LRESULT* result) {
     // No SMTO_BLOCK: with it, a handler that sends back to this thread makes

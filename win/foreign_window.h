@@ -1,7 +1,8 @@
 // Calls on another program's window that hold the caller up for a moment at
 // most, even when that window's thread has stopped answering (a hung
-// emulator): a time-limited send, and moves and shows that are asked for
-// without waiting.
+// emulator): a time-limited send, the system's own verdict on a hung window,
+// a wait for an answer that ends once the system counts the window as hung,
+// and moves and shows that are asked for without waiting.
 #pragma once
 
 #include <windows.h>
@@ -15,6 +16,24 @@ constexpr DWORD kAnswerWaitMs = 300;
 // for a window that is gone, and at once for one that the system already
 // counts as hung (no message taken for 5 s).
 bool Answers(HWND window, DWORD limitMs = kAnswerWaitMs);
+
+// How long a window's thread may take no message before the system counts it
+// as hung.
+constexpr DWORD kHungAfterMs = 5000;
+
+// Whether the system counts window's thread as hung (IsHungAppWindow: no
+// message taken for 5 s). Asks without waiting. A thread that is merely busy
+// (loading a disk image, a modal dialog of its own) is not hung: keys posted
+// to it wait in its queue and arrive once it takes messages again.
+bool Hung(HWND window);
+
+// Waits until window's thread handles a message: true once it has, false for
+// a window that is gone or that the system counts as hung, which a thread
+// that takes no message becomes within kHungAfterMs (a thread that neither
+// answers nor counts as hung is given up a moment later). Messages that
+// other threads send to the caller's thread are handled meanwhile, as in
+// SendWithin; posted ones wait.
+bool WaitForAnswer(HWND window);
 
 // Sends a message and waits for its answer for limitMs at most; false when
 // it was not handled in time (or at once when the system counts the window

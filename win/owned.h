@@ -48,6 +48,12 @@ struct FileTraits {
     static void Free(Handle file) { CloseHandle(file); }
 };
 
+struct KernelObjectTraits {
+    using Handle = HANDLE;
+    static Handle Empty() { return nullptr; }
+    static void Free(Handle object) { CloseHandle(object); }
+};
+
 struct HookTraits {
     using Handle = HHOOK;
     static Handle Empty() { return nullptr; }
@@ -62,6 +68,8 @@ struct MenuTraits {
 
 // A file from CreateFile (INVALID_HANDLE_VALUE when empty).
 using OwnedFile = Owned<FileTraits>;
+// A kernel object that is null when empty (a mutex, an access token).
+using OwnedKernelObject = Owned<KernelObjectTraits>;
 // A hook from SetWindowsHookEx.
 using OwnedHook = Owned<HookTraits>;
 // A menu from CreateMenu or CreatePopupMenu that no window owns.

@@ -1,6 +1,6 @@
 // UTF-16 <-> code page 932 and UTF-8. Text without unconvertible characters
-// converts in one call; otherwise one character at a time, so that only the
-// characters without a Shift_JIS form are lost.
+// converts in one call; otherwise one character at a time, so that each
+// character without a Shift_JIS form becomes one "?".
 #include "win/text.h"
 
 #include <windows.h>
@@ -45,9 +45,11 @@ bool IsHighSurrogate(wchar_t c) {
     return c >= 0xD800 && c <= 0xDBFF;
 }
 
-// Code page 932 with `missing` for each character (one or two UTF-16
-// units) that has no Shift_JIS form.
-std::string ToCp932With(std::wstring_view text, std::string_view missing) {
+} // namespace
+
+// "?" for each character (one or two UTF-16 units) that has no Shift_JIS
+// form.
+std::string ToCp932Marked(std::wstring_view text) {
     std::string out;
     if (WholeToMultiByte(kShiftJis, WC_NO_BEST_FIT_CHARS, text, out)) {
         return out;
@@ -58,20 +60,10 @@ std::string ToCp932With(std::wstring_view text, std::string_view missing) {
         std::string ch;
         out += WholeToMultiByte(kShiftJis, WC_NO_BEST_FIT_CHARS, text.substr(i, len), ch)
                    ? ch
-                   : std::string(missing);
+                   : std::string("?");
         i += len;
     }
     return out;
-}
-
-} // namespace
-
-std::string ToCp932(std::wstring_view text) {
-    return ToCp932With(text, "");
-}
-
-std::string ToCp932Marked(std::wstring_view text) {
-    return ToCp932With(text, "?");
 }
 
 std::wstring FromCp932(std::string_view bytes) {

@@ -8,11 +8,8 @@
 
 namespace q17::win {
 
-// UTF-16 to code page 932; a character that has no Shift_JIS form is dropped.
-std::string ToCp932(std::wstring_view text);
-
 // UTF-16 to code page 932; a character that has no Shift_JIS form becomes
-// one "?", as the platform writes it.
+// one "?", as the platform's ANSI conversion writes it: nothing is dropped.
 std::string ToCp932Marked(std::wstring_view text);
 
 // Code page 932 to UTF-16.

@@ -33,9 +33,14 @@ class Bar {
   public:
     Bar(const Settings& settings, BarPorts ports);
 
-    // Key transmission. With showError, a host whose thread does not answer
-    // counts as missing too.
+    // Key transmission. The host for docking and full-screen mode: with
+    // showError, a host whose thread does not answer at once counts as
+    // missing too, and the failure message is shown.
     WindowId FindHostWindow(bool showError);
+    // The host for a command that posts keys, or 0 after the failure
+    // message: a host that the system counts as hung counts as missing,
+    // while a busy one takes the keys from its queue once it answers.
+    WindowId FindHostForKeys();
     void SendAKey(WindowId window, std::uint8_t code, bool shift);
     void SendText(WindowId window, std::string_view text);
     void SendACode(std::uint8_t code, bool shift);

@@ -36,12 +36,23 @@ Bar::Bar(const Settings& settings, BarPorts ports) : settings_(settings), ports_
 
 WindowId Bar::FindHostWindow(bool showError) {
     WindowId host = ports_.host.Find(settings_.hostClassName);
-    // The commands that say when the host is missing need it to act: a host
-    // that does not answer is as good as missing to them.
+    // The full-screen commands need the host to act at once: a host that
+    // does not answer is as good as missing to them.
     if (host != 0 && showError && !ports_.host.Answers(host)) {
         host = 0;
     }
     if (host == 0 && showError) {
+        ports_.view.ShowConnectFailure();
+    }
+    return host;
+}
+
+WindowId Bar::FindHostForKeys() {
+    WindowId host = ports_.host.Find(settings_.hostClassName);
+    if (host != 0 && ports_.host.Hung(host)) {
+        host = 0;
+    }
+    if (host == 0) {
         ports_.view.ShowConnectFailure();
     }
     return host;
@@ -73,7 +84,7 @@ void Bar::SendACode(std::uint8_t code, bool shift) {
     if (transmitting_) {
         return;
     }
-    WindowId host = FindHostWindow(true);
+    WindowId host = FindHostForKeys();
     if (host == 0) {
         return;
     }
@@ -90,7 +101,7 @@ void Bar::btnSendClick() {
     if (transmitting_) {
         return;
     }
-    WindowId host = FindHostWindow(true);
+    WindowId host = FindHostForKeys();
     if (host == 0) {
         return;
     }
@@ -114,7 +125,7 @@ void Bar::btnSendClick() {
 void Bar::edt2bChange(std::string_view text) {
     // While keys go out, a lone space is text like any other.
     if (!transmitting_ && (text == kAsciiSpace || text == kFullWidthSpace)) {
-        if (FindHostWindow(true) == 0) {
+        if (FindHostForKeys() == 0) {
             return;
         }
         SendACode(host::vk::Space, false);

@@ -2,6 +2,8 @@
 // sending text, the lone-space rule, function keys and a missing host.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/kanabar/bar.h"
 #include "core/kanabar/recording_bar_system.h"
 #include "tests/support/concat.h"
@@ -80,12 +82,14 @@ TEST_F(BarKeys, SpaceAfterTextIsPartOfTheText) {
     ExpectLog({"edtKana = '\\xB6 '"}, fake.log);
 }
 
-// Missing, or there but not answering (hung): the same to every command.
+// Missing, or there but counted as hung by the system: the same to every
+// command.
 TEST_F(BarKeys, MissingOrHungHostShowsTheMessageOnceAndChangesNothing) {
     for (bool present : {false, true}) {
         SCOPED_TRACE(present ? "hung" : "missing");
         fake.hostPresent = present;
         fake.hostAnswers = false;
+        fake.hostHung = present;
         Type("\x82\xa9");
         fake.log.clear();
         bar.btnSendClick();
@@ -104,10 +108,43 @@ TEST_F(BarKeys, MissingOrHungHostShowsTheMessageOnceAndChangesNothing) {
     }
     // Once it answers again, everything works as before.
     fake.hostAnswers = true;
+    fake.hostHung = false;
     fake.log.clear();
     bar.edt2bKeyDown(0x70, {});
     ExpectLog(Concat({{"foreground host"}, KeyPress(0x70), {"foreground bar", "focus edt2b"}}),
               fake.log);
+}
+
+// Busy for a moment (it answers no message now, but the system does not
+// count it as hung): every command posts its keys, which wait in the host's
+// queue.
+TEST_F(BarKeys, ABusyHostGetsTheKeysOfEveryCommand) {
+    fake.hostAnswers = false;
+    const struct {
+        const char* name;
+        std::function<void()> give;
+        std::vector<std::string> log;
+    } commands[] = {
+        {"send",
+         [this] {
+             Type("\x82\xa9"); // か
+             fake.log.clear();
+             bar.btnSendClick();
+         },
+         Concat({kSendStart, KeyPress('T'), KeyPress(0x0D), kSendEnd})},
+        {"lone space", [this] { Type(" "); },
+         Concat({{"foreground host"},
+                 KeyPress(0x20),
+                 {"foreground bar", "focus edt2b", "edt2b = ''", "edtKana = ''"}})},
+        {"function key", [this] { bar.edt2bKeyDown(0x70, {}); },
+         Concat({{"foreground host"}, KeyPress(0x70), {"foreground bar", "focus edt2b"}})},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.name);
+        fake.log.clear();
+        command.give();
+        ExpectLog(command.log, fake.log);
+    }
 }
 
 TEST_F(BarKeys, ClosingTheBarDuringASendDropsTheRest) {

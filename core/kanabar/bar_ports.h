@@ -27,8 +27,12 @@ class HostWindows {
     // The first top-level window of the class, by class alone; 0 if none.
     virtual WindowId Find(const std::string& className) = 0;
     // Whether the window's thread handles a message within a moment: false
-    // for a hung host, which would take no key and make no move.
+    // for a busy or hung host, which would make no move now.
     virtual bool Answers(WindowId window) = 0;
+    // Whether the system counts the window's thread as hung (no message
+    // taken for 5 s); asks without waiting. Keys posted to a host that is
+    // merely busy wait in its queue.
+    virtual bool Hung(WindowId window) = 0;
     // Posts the key message (host::msg::KeyDown or KeyUp) with wParam code
     // and lParam 1.
     virtual void PostKey(WindowId window, std::uint32_t message, std::uint8_t code) = 0;

@@ -47,10 +47,11 @@ class RecordingBarSystem : public HostWindows,
   public:
     static constexpr WindowId kHost = 0x4242;
 
-    // The host window, when present, whether its thread answers, and its
-    // rectangle.
+    // The host window, when present, whether its thread answers at once,
+    // whether the system counts it as hung, and its rectangle.
     bool hostPresent = true;
     bool hostAnswers = true;
+    bool hostHung = false;
     Rect hostRect{100, 50, 746, 494};
     bool hostTopmost = false;
     Size screen{1024, 768};
@@ -76,6 +77,7 @@ class RecordingBarSystem : public HostWindows,
         log.push_back(window == kHost ? "foreground host" : "foreground a wrong window");
     }
     bool Answers(WindowId) override { return hostAnswers; }
+    bool Hung(WindowId) override { return hostHung; }
     Rect WindowRect(WindowId) override { return hostRect; }
     void Place(WindowId, bool topmost, int left, int top, int width, int height) override {
         hostRect = {left, top, left + width, top + height};

@@ -1,6 +1,7 @@
 // Kanabar beside a host whose window thread stops answering (a hung
-// emulator), and beside one that is maximized or minimized: every command
-// comes back at once, the ones that need the host say that it is missing,
+// emulator) or is busy for a second, and beside one that is maximized or
+// minimized: every command comes back at once, a busy host gets its keys
+// once it answers, the ones that need the host say that a hung one is missing,
 // every way out of full-screen mode still restores the display, and once the
 // host answers again everything works as before; the bar stays on the screen.
 #include <gtest/gtest.h>
@@ -60,9 +61,12 @@ class KanabarHungHost : public ::testing::Test {
 
 // A command given while the host hangs: the bar answers, says the host is
 // missing, sends nothing and changes nothing; after the hang a send works.
+// The commands that post keys take a host for missing once the system counts
+// it as hung; full-screen mode, which moves it, as soon as it does not answer.
 struct HungCommand {
     const char* name;
     void (*give)(KanabarUnderTest& bar);
+    bool postsKeys;
 };
 
 const HungCommand kHungCommands[] = {
@@ -70,11 +74,14 @@ const HungCommand kHungCommands[] = {
      [](KanabarUnderTest& bar) {
          bar.SetText(IDC_EDT2B, L"かな");
          bar.Click(IDC_BTNSEND);
-     }},
-    {"LoneSpace", [](KanabarUnderTest& bar) { bar.SetTextInBackground(IDC_EDT2B, L" ").detach(); }},
+     },
+     true},
+    {"LoneSpace", [](KanabarUnderTest& bar) { bar.SetTextInBackground(IDC_EDT2B, L" ").detach(); },
+     true},
     {"FunctionKey",
-     [](KanabarUnderTest& bar) { PostMessageW(bar.Control(IDC_EDT2B), WM_KEYDOWN, VK_F1, 1); }},
-    {"FullScreen", [](KanabarUnderTest& bar) { bar.Click(IDC_BTNFULLSCREEN); }},
+     [](KanabarUnderTest& bar) { PostMessageW(bar.Control(IDC_EDT2B), WM_KEYDOWN, VK_F1, 1); },
+     true},
+    {"FullScreen", [](KanabarUnderTest& bar) { bar.Click(IDC_BTNFULLSCREEN); }, false},
 };
 
 void PrintTo(const HungCommand& command, std::ostream* out) {
@@ -85,7 +92,8 @@ class KanabarHungCommand : public KanabarHungHost,
                            public ::testing::WithParamInterface<HungCommand> {};
 
 TEST_P(KanabarHungCommand, SaysTheHostIsMissingAndWorksOnceItAnswers) {
-    ASSERT_TRUE(host.HangFor(standin::kHangForever));
+    ASSERT_TRUE(GetParam().postsKeys ? host.HangUntilCountedHung()
+                                     : host.HangFor(standin::kHangForever));
     GetParam().give(bar);
     ExpectTheFailureMessage();
     EXPECT_TRUE(TakesPostedInput());
@@ -98,6 +106,50 @@ TEST_P(KanabarHungCommand, SaysTheHostIsMissingAndWorksOnceItAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, KanabarHungCommand, ::testing::ValuesIn(kHungCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A command given while the host is busy for a second (loading a disk
+// image, a dialog of its own): no failure message, and its keys arrive whole
+// once the host takes messages again.
+struct BusyCommand {
+    const char* name;
+    void (*give)(KanabarUnderTest& bar);
+    std::vector<KeyRow> keys;
+};
+
+const BusyCommand kBusyCommands[] = {
+    {"Send",
+     [](KanabarUnderTest& bar) {
+         bar.SetText(IDC_EDT2B, L"か");
+         bar.Click(IDC_BTNSEND);
+     },
+     kKaThenReturn},
+    {"LoneSpace",
+     [](KanabarUnderTest& bar) { bar.SetTextInBackground(IDC_EDT2B, L" ").detach(); },
+     {{WM_KEYDOWN, VK_SPACE, 1}, {WM_KEYUP, VK_SPACE, 1}}},
+    {"FunctionKey",
+     [](KanabarUnderTest& bar) { PostMessageW(bar.Control(IDC_EDT2B), WM_KEYDOWN, VK_F1, 1); },
+     {{WM_KEYDOWN, VK_F1, 1}, {WM_KEYUP, VK_F1, 1}}},
+};
+
+void PrintTo(const BusyCommand& command, std::ostream* out) {
+    *out << command.name;
+}
+
+class KanabarBusyCommand : public KanabarHungHost,
+                           public ::testing::WithParamInterface<BusyCommand> {};
+
+TEST_P(KanabarBusyCommand, ReachesTheHostOnceItAnswers) {
+    ASSERT_TRUE(host.HangFor(1000));
+    GetParam().give(bar);
+    ASSERT_TRUE(host.WaitForResume());
+    ExpectKeysArrive(host, GetParam().keys);
+    bar.Sync();
+    EXPECT_EQ(bar.OpenMessageBoxes(), 0);
+    ExpectKeySequence(GetParam().keys, host.KeysWhenQuiet());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, KanabarBusyCommand, ::testing::ValuesIn(kBusyCommands),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KanabarHungHost, ExitEndsTheBar) {

@@ -79,9 +79,31 @@ TEST_F(KanabarKeys, MixedTextIsSentWithShiftedAndKeypadKeys) {
                              Press(VK_NUMPAD1), Press(VK_NUMPAD2), Press(VK_RETURN)}));
 }
 
-TEST_F(KanabarKeys, WhatCannotBeConvertedIsDropped) {
-    bar.SetText(IDC_EDT2B, L"漢字A😀é\tｶ！ゐ");
-    EXPECT_EQ(bar.Text(IDC_EDTKANA), L"A\tｶ");
+// Kanji and the other double-byte characters without a half-width form are
+// dropped; a character that Shift_JIS lacks shows as one "?", which goes as
+// the key code 0 of every byte without a key, so that the user sees that
+// something will not arrive.
+TEST_F(KanabarKeys, WhatCannotBeConvertedIsDroppedAndWhatShiftJisLacksShowsAsQuestionMarks) {
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* shown;
+    } cases[] = {
+        {L"漢字A😀é\tｶ！ゐ", L"A??\tｶ"}, {L"é", L"?"}, {L"か€", L"ｶ?"}, {L"😀な", L"?ﾅ"},
+        {L"ｱ\u301c1", L"ｱ?1"}, // the wave dash has no Shift_JIS form (〜 is U+FF5E)
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&one - cases));
+        bar.SetText(IDC_EDT2B, one.typed);
+        EXPECT_EQ(bar.Text(IDC_EDTKANA), one.shown);
+    }
+    bar.Click(IDC_BTNSEND);
+    ExpectOneCommand(Concat({Press('3'), Press(0), Press(VK_NUMPAD1), Press(VK_RETURN)}));
+}
+
+TEST_F(KanabarKeys, WhatShiftJisLacksInTheHalfWidthBoxGoesAsCodeZero) {
+    bar.SetText(IDC_EDTKANA, L"é1");
+    bar.Click(IDC_BTNSEND);
+    ExpectOneCommand(Concat({Press(0), Press(VK_NUMPAD1), Press(VK_RETURN)}));
 }
 
 TEST_F(KanabarKeys, EmptySendPostsOnlyReturn) {
@@ -253,7 +275,7 @@ TEST(KanabarLongText, LongPasteConvertsAndIsSentWholeWhileTheBarAnswers) {
     bar.SetText(IDC_EDT2B, pasted);
     std::wstring expected;
     for (int i = 0; i < 2500; ++i) {
-        expected += L"ｶ\x01";
+        expected += L"ｶ?\x01"; // the emoji, which Shift_JIS lacks, shows as "?"
     }
     EXPECT_EQ(bar.Text(IDC_EDTKANA), expected);
 

@@ -66,7 +66,7 @@ KanabarUnderTest::KanabarUnderTest(const std::string* ini) : folder_(NewFolder()
     std::wstring exe = folder_ + L"\\Kanabar.exe";
     CopyFileW(KanabarExe().c_str(), exe.c_str(), FALSE);
     if (ini != nullptr) {
-        WriteBytes(folder_ + L"\\Kanabar.ini", win::ToCp932(Utf8ToWide(*ini)));
+        WriteBytes(folder_ + L"\\Kanabar.ini", win::ToCp932Marked(Utf8ToWide(*ini)));
     }
     process_ = std::make_unique<ChildProcess>(exe, L"");
     bar_ = process_->WaitForWindow(L"TfrmMain");

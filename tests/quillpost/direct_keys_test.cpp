@@ -78,5 +78,28 @@ TEST(QuillpostDirectKeys, StayInAFieldThatHoldsTextAndUpDownNeverChangeIt) {
     ExpectKeysArrive(rig.host, Concat({first, StrokeRows(VK_RETURN)}));
 }
 
+// A field holding only characters that Shift_JIS lacks is not empty: each
+// counts as a "?", so no key goes to the target and the field keeps them.
+// (Backspace edits the field, as in any field that holds text.)
+TEST(QuillpostDirectKeys, StayInAFieldOfCharactersThatShiftJisLacks) {
+    const std::pair<const char*, const wchar_t*> texts[] = {
+        {"euro", L"€"}, {"e acute", L"é"}, {"emoji", L"😀"}};
+    QuillpostRig rig;
+    ASSERT_TRUE(rig.ready());
+    HWND box = rig.quillpost.Control(quillpost::kTextBoxId);
+    for (auto [name, text] : texts) {
+        for (const DirectKey& key : kDirectKeys) {
+            if (key.vk == VK_BACK) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << key.name << " in a field of " << name);
+            rig.quillpost.SetText(box, text);
+            rig.quillpost.PressKey(rig.quillpost.TextEdit(), key.vk, key.ch, key.extended);
+            EXPECT_NE(rig.quillpost.Text(rig.quillpost.TextEdit()).find(text), std::wstring::npos);
+        }
+    }
+    EXPECT_TRUE(rig.host.KeysWhenQuiet().empty());
+}
+
 } // namespace
 } // namespace q17::test

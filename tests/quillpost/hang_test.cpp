@@ -1,7 +1,9 @@
 // Quillpost beside an emulator whose window thread stops pumping messages:
-// no command holds the bar, 終了 ends it (with the display put back), and
-// once the emulator pumps again the next command works. Also the odd
-// windows an emulator can have at start: hung and minimized, maximized.
+// no command holds the bar for longer than the system takes to count the
+// emulator as hung, a busy emulator gets the text once it answers, 終了 ends
+// it (with the display put back), and once the emulator pumps again the next
+// command works. Also the odd windows an emulator can have at start: hung and
+// minimized, maximized.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -140,6 +142,37 @@ TEST(QuillpostHang, NoCommandHoldsTheBarAndAllWorksAgainOnceTheEmulatorAnswers) 
         quillpost.PostClick(kQuitButtonId);
         EXPECT_EQ(quillpost.process().WaitForExit(kBarAnswerMs), std::optional<DWORD>(0));
         EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+    }
+}
+
+// Return given while the emulator is busy for a second (loading a disk
+// image, a dialog of its own): the text is typed once it answers; an
+// emulator that the system counts as hung is missing, and the field keeps
+// its text.
+TEST(QuillpostHang, ReturnTypesIntoABusyEmulatorOnceItAnswersAndNotIntoAHungOne) {
+    const struct {
+        const char* name;
+        const wchar_t* text;
+        std::vector<KeyRow> keys;
+    } lines[] = {
+        {"text", L"か", Concat({StrokeRows('T'), StrokeRows(VK_RETURN)})},
+        {"empty field", L"", StrokeRows(VK_RETURN)},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.name);
+        QuillpostRig rig(L"Q17");
+        ASSERT_TRUE(rig.ready());
+        QuillpostDriver& quillpost = rig.quillpost;
+        ASSERT_TRUE(rig.host.HangFor(1000));
+        quillpost.TypeLine(line.text);
+        ExpectKeysArrive(rig.host, line.keys);
+        EXPECT_EQ(quillpost.Text(quillpost.TextEdit()), L"");
+
+        ASSERT_TRUE(rig.host.HangUntilCountedHung());
+        quillpost.TypeLine(line.text);
+        EXPECT_EQ(quillpost.Text(quillpost.TextEdit()), line.text);
+        ASSERT_TRUE(rig.host.Resume());
+        ExpectKeySequence(line.keys, rig.host.KeysWhenQuiet());
     }
 }
 

@@ -1,10 +1,11 @@
-// Quillpost's Win32 parts in-process: the half-width conversion and the
-// layout lookup on any locale, and the menu and settings-window driving of
-// the speed switch against a stand-in window on a second thread (another
+// Quillpost's Win32 parts in-process: the half-width conversion, the
+// composition's length and the layout lookup on any locale, and the menu and
+// settings-window driving of the speed switch against a stand-in window on a second thread (another
 // process's menus cannot be read under Wine).
 #include <gtest/gtest.h>
 
 #include "core/quillpost/byte_keys.h"
+#include "core/quillpost/text_field.h"
 #include "quillpost/half_kana.h"
 #include "quillpost/speed.h"
 #include "quillpost/win32_typing_port.h"
@@ -31,11 +32,51 @@ TEST(ToHalfKana, GivesJisX0201KatakanaOnEveryLocale) {
         {L"漢字", "\x8A\xBF\x8E\x9A"}, // no half-width form: stays double-byte
         {L"abc", "abc"},
         {L"", ""},
+        // Characters outside code page 932: one "?" each, as the platform's
+        // ANSI conversion gives them.
+        {L"€", "?"},
+        {L"é", "?"},
+        {L"￥1", "?1"},
+        {L"か😀", "\xB6?"},
     };
     for (auto [text, expected] : cases) {
         EXPECT_EQ(quillpost::ToHalfKana(text), expected)
             << testing::PrintToString(std::wstring(text));
     }
+}
+
+// An input method's composition counted as an ANSI query counts it: two
+// half-width characters are two bytes, as one double-byte character is, and
+// a keypad digit may still go to the target with either open.
+TEST(CompositionBytes, CountsCodePage932BytesAndLetsAKeypadDigitThroughUpToTwo) {
+    const struct {
+        const wchar_t* composition;
+        LONG bytes;
+        bool directKey;
+    } cases[] = {
+        {L"ｱ", 1, true}, {L"ｱｲ", 2, true},   {L"１", 2, true},
+        {L"€", 1, true}, {L"ｱｲｳ", 3, false}, {L"かな", 4, false},
+    };
+    HWND edit = CreateWindowExW(0, L"Edit", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 40,
+                                nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(edit, nullptr);
+    SetForegroundWindow(edit);
+    SetFocus(edit);
+    DrainMessages();
+    HIMC context = ImmGetContext(edit);
+    ImmSetOpenStatus(context, TRUE);
+    EXPECT_EQ(quillpost::CompositionBytes(context), 0);
+    for (const auto& one : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(one.composition)));
+        std::wstring text = one.composition;
+        ASSERT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, text.data(),
+                                             static_cast<DWORD>(text.size() * sizeof(wchar_t)),
+                                             nullptr, 0));
+        EXPECT_EQ(quillpost::CompositionBytes(context), one.bytes);
+        EXPECT_EQ(quillpost::DirectKeyAllowed(quillpost::CompositionBytes(context), ""),
+                  one.directKey);
+    }
+    ImmReleaseContext(edit, context);
 }
 
 TEST(Win32TypingPort, LooksBytesUpAsCodePage932CharactersOnOurLayout) {

@@ -89,6 +89,35 @@ TEST(QuillpostTyping, ShiftIsPressedAndReleasedOnceForARun) {
                           StrokeRows(VK_RETURN)}));
 }
 
+// Each character without a Shift_JIS form is typed as the key of "?" on
+// this layout, as the platform's ANSI conversion would give it: nothing of
+// the text is lost without a trace.
+TEST(QuillpostTyping, CharactersThatShiftJisLacksGoAsTheKeyOfAQuestionMark) {
+    const SHORT key = VkKeyScanW(L'?');
+    ASSERT_NE(key, -1);
+    const UINT vk = LOBYTE(key);
+    const std::vector<KeyRow> question =
+        (key & 0x100) != 0 ? Concat({{DownRow(VK_SHIFT)}, StrokeRows(vk), {UpRow(VK_SHIFT)}})
+                           : StrokeRows(vk);
+    const struct {
+        const char* name;
+        const wchar_t* text;
+        std::vector<KeyRow> keys;
+    } cases[] = {
+        {"full-width yen", L"￥1", Concat({question, StrokeRows(VK_NUMPAD1)})},
+        {"euro", L"€", question},
+        {"kana and emoji", L"か😀", Concat({StrokeRows('T'), question})},
+    };
+    QuillpostRig rig(L"Q17");
+    ASSERT_TRUE(rig.ready());
+    std::vector<KeyRow> expected;
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        expected = Concat({expected, one.keys, StrokeRows(VK_RETURN)});
+        TypeAndExpect(rig, one.text, expected);
+    }
+}
+
 TEST(QuillpostTyping, EmptyFieldSendsOnlyReturnAndListsNothing) {
     QuillpostRig rig(L"Q17");
     ASSERT_TRUE(rig.ready());

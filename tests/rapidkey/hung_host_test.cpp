@@ -1,8 +1,8 @@
 // Rapidkey.exe beside an emulator that stops answering (its window thread
 // busy or stuck), and beside a maximized or minimized one: every button, 終了
-// included, still works, the display is put back on every way out, the next
-// command works once the emulator answers again, and the bar stays where the
-// user can reach it.
+// included, still works, a busy emulator gets the keys once it answers, the display is put back on
+// every way out, the next command works once the emulator answers again, and the bar stays where
+// the user can reach it.
 #include "tests/rapidkey/rapidkey_program.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/standin_emulator.h"
@@ -60,6 +60,8 @@ struct HungCommand {
     const char* name;
     int id;
     void (*worksAgain)(RapidkeyProgram&, StandinEmulator&, std::int64_t since);
+    // A send takes the host for missing once the system counts it as hung.
+    bool countedHung = false;
 };
 
 void PrintTo(const HungCommand& command, std::ostream* out) {
@@ -91,13 +93,15 @@ const HungCommand kHungCommands[] = {
          std::uint32_t a = ScanBits('A');
          q17::test::ExpectKeysArrive(host,
                                      {{WM_KEYDOWN, 'A', kDown | a}, {WM_KEYUP, 'A', kUp | a}});
-     }},
+     },
+     true},
 };
 
 struct HungCommandTest : HungHostTest, ::testing::WithParamInterface<HungCommand> {
     void SetUp() override {
         HungHostTest::SetUp();
-        ASSERT_TRUE(host.HangFor(standin::kHangForever));
+        ASSERT_TRUE(GetParam().countedHung ? host.HangUntilCountedHung()
+                                           : host.HangFor(standin::kHangForever));
     }
 };
 
@@ -124,6 +128,20 @@ TEST_P(HungCommandTest, TheBarAnswersAndWorksAgainOnceTheHostDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, HungCommandTest, ::testing::ValuesIn(kHungCommands),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A press given while the emulator is busy for a second (loading a disk
+// image, a dialog of its own) reaches it whole once it answers.
+TEST_F(HungHostTest, APressForABusyHostArrivesOnceItAnswers) {
+    std::uint32_t a = ScanBits('A');
+    const std::vector<q17::test::KeyRow> press = {{WM_KEYDOWN, 'A', kDown | a},
+                                                  {WM_KEYUP, 'A', kUp | a}};
+    ASSERT_TRUE(host.HangFor(1000));
+    rapidkey.Command(IdSendKeys);
+    ASSERT_TRUE(host.WaitForResume());
+    q17::test::ExpectKeysArrive(host, press);
+    EXPECT_TRUE(WaitUntil([&] { return BarUsable(); }));
+    q17::test::ExpectKeySequence(press, host.KeysWhenQuiet());
+}
 
 // Full screen entered while the emulator answered, then it hangs: every way
 // out of the program puts the display back.

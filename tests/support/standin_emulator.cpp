@@ -112,6 +112,11 @@ bool StandinEmulator::HangFor(DWORD ms) {
            process_->running();
 }
 
+bool StandinEmulator::HangUntilCountedHung() {
+    return HangFor(standin::kHangForever) &&
+           WaitUntil([&] { return win::Hung(hwnd_); }, win::kHungAfterMs + kLongWaitMs);
+}
+
 bool StandinEmulator::Resume() {
     HANDLE resume = OpenEventW(EVENT_MODIFY_STATE, FALSE, standin::ResumeEventName(hwnd_).c_str());
     if (resume == nullptr) {

@@ -61,6 +61,10 @@ class StandinEmulator {
     // (standin::kHangForever: until the stand-in is closed), and returns
     // once it has stopped (its log says HANG); false if it never did.
     bool HangFor(DWORD ms);
+    // Hangs until Resume(), and returns once the system counts the window as
+    // hung (IsHungAppWindow: after 5 s without a message taken); false if it
+    // never does.
+    bool HangUntilCountedHung();
     // Ends the hang at once and returns once the thread pumps again.
     bool Resume();
     // Waits until the thread pumps again after the last hang (its log says

@@ -39,6 +39,39 @@ TEST(Answers, FalseForAWindowThatIsGone) {
     EXPECT_FALSE(win::Answers(gone));
 }
 
+// A thread that takes no message for a second is busy, not hung: waiting
+// for it ends once it answers. One that takes none for 5 s is counted as
+// hung by the system, and waiting for it ends then.
+TEST(WaitForAnswer, WaitsForABusyThreadAndGivesUpOnceTheSystemCountsItHung) {
+    const struct {
+        const char* name;
+        DWORD stallMs;
+        bool answers;
+    } cases[] = {{"busy", 1000, true}, {"hung", 60000, false}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        StallingWindow target;
+        EXPECT_FALSE(win::Hung(target.hwnd()));
+        target.Stall(one.stallMs);
+        EXPECT_FALSE(win::Hung(target.hwnd()));
+        EXPECT_EQ(win::WaitForAnswer(target.hwnd()), one.answers);
+        EXPECT_EQ(win::Hung(target.hwnd()), !one.answers);
+        EXPECT_EQ(target.stalled(), !one.answers);
+        target.Resume();
+        EXPECT_TRUE(win::WaitForAnswer(target.hwnd()));
+        EXPECT_FALSE(win::Hung(target.hwnd()));
+    }
+}
+
+TEST(WaitForAnswer, FalseAtOnceForAWindowThatIsGone) {
+    HWND gone = nullptr;
+    {
+        StallingWindow target;
+        gone = target.hwnd();
+    }
+    EXPECT_FALSE(win::WaitForAnswer(gone));
+}
+
 TEST(SendWithin, GivesTheAnswerOrGivesUpLeavingTheResultAlone) {
     StallingWindow target;
     LRESULT length = -1;

@@ -25,7 +25,9 @@ struct ControlSpec {
 RECT ScaledPlace(const ControlSpec& row, UINT dpi);
 
 // Creates every control of the table as a child of parent at dpi, sets the
-// font on each (when given) and returns the handles in table order.
+// font on each (when given) and returns the handles in table order. Away
+// from 96 DPI, a label or one-line field whose text its scaled box would cut
+// (glyphs do not scale exactly) is made as large as the text.
 std::vector<HWND> CreateControls(HWND parent, std::span<const ControlSpec> table, HFONT font,
                                  UINT dpi = kDesignDpi);
 

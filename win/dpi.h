@@ -22,8 +22,8 @@ inline int Scale(int pixels, UINT dpi) {
     return geometry::ScaleForDpi(pixels, static_cast<int>(dpi));
 }
 
-// The DPI of the monitor window is on: GetDpiForWindow on Windows 10 1607 and later, the monitor's
-// effective DPI on 8.1, the system's DPI before.
+// The DPI of the monitor window is on: GetDpiForWindow on Windows 10 1607
+// and later, the monitor's effective DPI on 8.1, the system's DPI before.
 UINT DpiOf(HWND window);
 
 // A system metric (SM_CYCAPTION, SM_CXMENUCHECK, ...) at dpi; before Windows

@@ -2,9 +2,12 @@
 // message or command, and the view and thread operations of the bar's logic.
 #include "kanabar/bar_window.h"
 
+#include <utility>
+
 #include "kanabar/form_main.h"
 #include "win/check_box.h"
 #include "win/clock.h"
+#include "win/dpi.h"
 #include "win/scoped.h"
 #include "win/text.h"
 
@@ -12,7 +15,6 @@ namespace q17::kanabar {
 
 namespace {
 
-constexpr wchar_t kTitlebarClassName[] = L"TfrmMainTitlebar";
 constexpr wchar_t kConnectFailure[] = L"接続に失敗しました";
 constexpr WPARAM kMoveByCaption = 0xF012; // SC_MOVE | HTCAPTION
 // The end of a wait between keys that is left to the clock alone: a message
@@ -47,8 +49,7 @@ bool Clickable(HWND control) {
 } // namespace
 
 TfrmMain::TfrmMain(const Settings& settings)
-    : font_(kFontFace, kFontHeight, SHIFTJIS_CHARSET),
-      bar_(settings, BarPorts{host_, *this, *this, frmBack_, display_}) {}
+    : bar_(settings, BarPorts{host_, *this, *this, frmBack_, display_}) {}
 
 TfrmMain::~TfrmMain() {
     if (hwnd() != nullptr) {
@@ -62,8 +63,14 @@ bool TfrmMain::Create() {
                            kBarWidth, kBarHeight, nullptr) == nullptr) {
         return false;
     }
-    win::CreateControls(hwnd(), kControls, font_.handle());
-    pnlTitlebar_.Create(hwnd());
+    // Laid out for the DPI of the monitor the bar came up on.
+    dpi_ = win::DpiOf(hwnd());
+    font_ = win::Font(kFontFace, kFontHeight, SHIFTJIS_CHARSET, dpi_);
+    const Size size = BarSize();
+    SetWindowPos(hwnd(), nullptr, 0, 0, size.width, size.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    win::CreateControls(hwnd(), kControls, font_.handle(), dpi_);
+    pnlTitlebar_.Create(hwnd(), dpi_);
     popupMenu_.reset(CreatePopup());
     win::CheckBox(Control(IDC_CBDISPMENU)).SetChecked(true);
     // No length limit on either box, for long pasted texts.
@@ -115,6 +122,15 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return MAKELRESULT(IDC_BTNSEND, DC_HASDEFID);
     case WM_PAINT:
         OnPaint();
+        return 0;
+    case win::kWmGetDpiScaledSize: {
+        const UINT dpi = LOWORD(wParam);
+        *reinterpret_cast<SIZE*>(lParam) = {win::Scale(kBarWidth, dpi),
+                                            win::Scale(kBarHeight, dpi)};
+        return TRUE;
+    }
+    case WM_DPICHANGED:
+        OnDpiChanged(win::DpiChangedTo(wParam), lParam);
         return 0;
     case WM_LBUTTONDBLCLK:
         bar_.PanelDblClick();
@@ -223,6 +239,17 @@ void TfrmMain::OnPaint() {
     EndPaint(hwnd(), &paint);
 }
 
+// On a monitor of another DPI: the same layout, scaled anew, with a font
+// made for it; the old font goes once no control uses it.
+void TfrmMain::OnDpiChanged(UINT dpi, LPARAM suggested) {
+    dpi_ = dpi;
+    win::Font font(kFontFace, kFontHeight, SHIFTJIS_CHARSET, dpi_);
+    win::LayOutControls(hwnd(), kControls, font.handle(), dpi_);
+    pnlTitlebar_.LayOut(dpi_);
+    font_ = std::move(font);
+    win::MoveToSuggestedRect(hwnd(), suggested);
+}
+
 void TfrmMain::ShowPopupMenu(LPARAM position) {
     POINT at{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
     if (position == -1) { // from the keyboard
@@ -273,6 +300,10 @@ void TfrmMain::SetInputText(std::string_view text) {
 
 void TfrmMain::SetKanaText(std::string_view text) {
     SetWindowTextW(Control(IDC_EDTKANA), win::FromCp932(text).c_str());
+}
+
+Size TfrmMain::BarSize() {
+    return {win::Scale(kBarWidth, dpi_), win::Scale(kBarHeight, dpi_)};
 }
 
 void TfrmMain::MoveTo(int left, int top) {
@@ -341,12 +372,19 @@ void TfrmMain::Sleep(int milliseconds) {
     }
 }
 
-bool TfrmMain::TitleStrip::Create(HWND bar) {
-    RegisterClassOnce(kTitlebarClassName, reinterpret_cast<HBRUSH>(COLOR_ACTIVECAPTION + 1));
-    return CreateWindowObject(0, kTitlebarClassName, L"", WS_CHILD | WS_VISIBLE, kTitlebarLeft,
-                              kTitlebarTop, kTitlebarWidth, kTitlebarHeight, bar,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_PNLTITLEBAR))) !=
-           nullptr;
+bool TfrmMain::TitleStrip::Create(HWND bar, UINT dpi) {
+    RegisterClassOnce(kTitlebar.className, reinterpret_cast<HBRUSH>(COLOR_ACTIVECAPTION + 1));
+    const RECT place = win::ScaledPlace(kTitlebar, dpi);
+    return CreateWindowObject(
+               kTitlebar.exStyle, kTitlebar.className, kTitlebar.text, WS_CHILD | kTitlebar.style,
+               place.left, place.top, place.right - place.left, place.bottom - place.top, bar,
+               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTitlebar.id))) != nullptr;
+}
+
+void TfrmMain::TitleStrip::LayOut(UINT dpi) {
+    const RECT place = win::ScaledPlace(kTitlebar, dpi);
+    SetWindowPos(hwnd(), nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT TfrmMain::TitleStrip::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

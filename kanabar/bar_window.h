@@ -33,7 +33,7 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     void ShowSending(bool sending) override;
     void SetInputText(std::string_view text) override;
     void SetKanaText(std::string_view text) override;
-    Size BarSize() override { return {kBarWidth, kBarHeight}; }
+    Size BarSize() override;
     void MoveTo(int left, int top) override;
     void SetTopmost(bool topmost) override;
     void ShowCommand(Command command, bool visible) override;
@@ -52,7 +52,8 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     // The drag strip at the bar's left edge.
     class TitleStrip : public win::Window {
       public:
-        bool Create(HWND bar);
+        bool Create(HWND bar, UINT dpi);
+        void LayOut(UINT dpi);
 
       private:
         LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -66,6 +67,7 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     void OnActivate(WORD state);
     void RestoreFocus();
     void OnPaint();
+    void OnDpiChanged(UINT dpi, LPARAM suggested);
     void ShowPopupMenu(LPARAM position);
     void OnEdt2bKey(WPARAM key);
     void OnEdt2bTextChanged();
@@ -74,6 +76,7 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     Win32HostWindows host_;
     Win32Display display_;
     TfrmBack frmBack_;
+    UINT dpi_ = win::kDesignDpi; // of the monitor the bar is on
     win::Font font_;
     Bar bar_;
     TitleStrip pnlTitlebar_;

@@ -1,5 +1,6 @@
 // The bar's form description: its size, place, captions and the table of
-// its controls in Tab order, with the pop-up menu's items.
+// its controls in Tab order, with the pop-up menu's items. Sizes and places
+// within the bar are those at 96 DPI; the bar scales them to its monitor's.
 #pragma once
 
 #include <array>
@@ -37,8 +38,8 @@ enum MenuId : int {
 constexpr DWORD kEditStyle = WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD kButtonStyle = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
-// The strip pnlTitlebar (1, 1, 15 x 54) is a window of its own, created
-// after these and so last in Tab order.
+// The strip pnlTitlebar (kTitlebar) is a window of its own, created after
+// these and so last in Tab order.
 inline constexpr std::array<win::ControlSpec, 7> kControls{{
     {L"EDIT", IDC_EDT2B, L"", 18, 5, 265, 20, kEditStyle, WS_EX_CLIENTEDGE},
     {L"EDIT", IDC_EDTKANA, L"", 18, 31, 265, 20, kEditStyle, WS_EX_CLIENTEDGE},
@@ -50,7 +51,8 @@ inline constexpr std::array<win::ControlSpec, 7> kControls{{
     {L"BUTTON", IDC_BTNFULLSCREEN, L"フル(&F)", 580, 8, 59, 17, kButtonStyle},
 }};
 
-constexpr int kTitlebarLeft = 1, kTitlebarTop = 1, kTitlebarWidth = 15, kTitlebarHeight = 54;
+inline constexpr win::ControlSpec kTitlebar{L"TfrmMainTitlebar", IDC_PNLTITLEBAR, L"", 1, 1, 15, 54,
+                                            WS_VISIBLE};
 
 struct MenuSpec {
     int id; // 0 for a separator

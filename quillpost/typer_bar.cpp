@@ -2,6 +2,7 @@
 #include "quillpost/typer_bar.h"
 
 #include <array>
+#include <utility>
 
 #include "core/quillpost/placement.h"
 #include "quillpost/control_ids.h"
@@ -14,7 +15,10 @@ namespace q17::quillpost {
 
 namespace {
 
+// At 96 DPI: the client area while the bar still has its caption.
 constexpr int kClientWidth = 638, kClientHeight = 7;
+constexpr wchar_t kFontFace[] = L"MS UI Gothic";
+constexpr int kFontHeight = 12; // a cell height
 constexpr int kFirstLeft = 290, kFirstTop = 634;
 constexpr UINT kWaitPicked = WM_APP + 1; // an entry chosen from WaitBox's list, once it is shown
 
@@ -55,9 +59,10 @@ RECT WindowRect(HWND window) {
 
 } // namespace
 
-TyperBar::TyperBar() : font_(L"MS UI Gothic", 12, SHIFTJIS_CHARSET) {
+TyperBar::TyperBar() {
     CreateBarWindow();
-    std::vector<HWND> controls = win::CreateControls(hwnd(), kControls, font_.handle());
+    font_ = win::Font(kFontFace, kFontHeight, SHIFTJIS_CHARSET, dpi_);
+    std::vector<HWND> controls = win::CreateControls(hwnd(), kControls, font_.handle(), dpi_);
     // The two labels report their clicks by id only.
     textBox_ = controls[2];
     speedButton_ = controls[3];
@@ -86,19 +91,48 @@ TyperBar::~TyperBar() {
     }
 }
 
-// Created with a caption and sized for a 638 x 7 client area, then stripped
-// of caption and system menu with its outer size kept: the client area
-// gains the caption's height, room for one row of controls.
+// Created with a caption and sized for a 638 x 7 client area (at 96 DPI,
+// scaled to the DPI of the monitor it came up on), then stripped of caption
+// and system menu with its outer size kept: the client area gains the
+// caption's height, room for one row of controls.
 void TyperBar::CreateBarWindow() {
     RegisterClassOnce(kBarClass, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS);
-    RECT outer{0, 0, kClientWidth, kClientHeight};
-    AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
-    CreateWindowObject(0, kBarClass, kBarTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kFirstLeft,
-                       kFirstTop, outer.right - outer.left, outer.bottom - outer.top, nullptr);
+    SIZE outer = BarSizeAt(dpi_);
+    CreateWindowObject(0, kBarClass, kBarTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                       kFirstLeft, kFirstTop, outer.cx, outer.cy, nullptr);
+    dpi_ = win::DpiOf(hwnd());
+    outer = BarSizeAt(dpi_);
+    SetWindowPos(hwnd(), nullptr, 0, 0, outer.cx, outer.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowLongW(hwnd(), GWL_STYLE, WS_POPUP | WS_THICKFRAME | WS_CLIPCHILDREN);
     SetWindowLongW(hwnd(), GWL_EXSTYLE, GetWindowLongW(hwnd(), GWL_EXSTYLE) | WS_EX_DLGMODALFRAME);
     SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+// The bar's outer size at dpi: as made with its caption, and as wide as
+// the last docking made it.
+SIZE TyperBar::BarSizeAt(UINT dpi) const {
+    SIZE outer = win::OuterSize({win::Scale(kClientWidth, dpi), win::Scale(kClientHeight, dpi)},
+                                WS_OVERLAPPEDWINDOW, 0, dpi);
+    if (docked_) {
+        outer.cx = win::Scale(dockedWidth_, dpi);
+    }
+    return outer;
+}
+
+// On a monitor of another DPI: the same layout, scaled anew, with a font
+// made for it; the old font goes once no control uses it.
+void TyperBar::OnDpiChanged(UINT dpi, LPARAM suggested) {
+    dpi_ = dpi;
+    win::Font font(kFontFace, kFontHeight, SHIFTJIS_CHARSET, dpi_);
+    win::LayOutControls(hwnd(), kControls, font.handle(), dpi_);
+    font_ = std::move(font);
+    win::MoveToSuggestedRect(hwnd(), suggested);
+}
+
+std::span<const win::ControlSpec> TyperBar::Layout() {
+    return kControls;
 }
 
 void TyperBar::Show() {
@@ -154,11 +188,12 @@ void TyperBar::DockToTarget() {
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         docked_ = true;
     }
+    dockedWidth_ = kTargets[targetIndex_].barWidth;
     RECT bar = WindowRect(hwnd());
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     Rect place = DockedBarRect({target.left, target.top, target.right, target.bottom},
-                               kTargets[targetIndex_].barWidth, bar.bottom - bar.top,
+                               win::Scale(dockedWidth_, dpi_), bar.bottom - bar.top,
                                {area.left, area.top, area.right, area.bottom});
     SetWindowPos(hwnd(), nullptr, place.left, place.top, place.width(), place.height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -257,6 +292,12 @@ LRESULT TyperBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case kWaitPicked:
         SetFocus(textBox_);
+        return 0;
+    case win::kWmGetDpiScaledSize:
+        *reinterpret_cast<SIZE*>(lParam) = BarSizeAt(LOWORD(wParam));
+        return TRUE;
+    case WM_DPICHANGED:
+        OnDpiChanged(win::DpiChangedTo(wParam), lParam);
         return 0;
     case kHandleHeldInput:
         HandleHeldInput();

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/quillpost/targets.h"
@@ -14,7 +15,9 @@
 #include "core/quillpost/wait_field.h"
 #include "quillpost/win32_typing_port.h"
 #include "win/backdrop_window.h"
+#include "win/controls.h"
 #include "win/display.h"
+#include "win/dpi.h"
 #include "win/focus_memory.h"
 #include "win/font.h"
 #include "win/window.h"
@@ -29,6 +32,8 @@ class TyperBar : public win::Window {
     ~TyperBar() override;
 
     void Show();
+    // The controls at 96 DPI, in creation order: the layout it scales.
+    static std::span<const win::ControlSpec> Layout();
     // Tab and Shift+Tab between the bar's controls, for the message loop;
     // true when the message was such a key and has been handled.
     bool HandleTabKey(const MSG& message);
@@ -43,6 +48,8 @@ class TyperBar : public win::Window {
 
     // Targets and docking (typer_bar.cpp).
     void CreateBarWindow();
+    SIZE BarSizeAt(UINT dpi) const;
+    void OnDpiChanged(UINT dpi, LPARAM suggested);
     void InitTyper();
     void FindTarget(std::size_t index);
     bool EnsureTarget();
@@ -85,6 +92,7 @@ class TyperBar : public win::Window {
     void PutTargetBack();
     void ToggleSpeed();
 
+    UINT dpi_ = win::kDesignDpi; // of the monitor the bar is on
     win::Font font_;
     HWND textBox_ = nullptr, speedButton_ = nullptr, targetBox_ = nullptr, screenButton_ = nullptr,
          quitButton_ = nullptr, waitBox_ = nullptr;
@@ -93,6 +101,7 @@ class TyperBar : public win::Window {
     HWND targetHandle_ = nullptr;
     std::int32_t waitMs_ = kDefaultWaitMs;
     bool docked_ = false;   // the sizing frame goes at the first docking
+    int dockedWidth_ = 0;   // the bar's width at 96 DPI from the last docking
     bool quitting_ = false; // WM_QUIT has been posted
 
     win::FocusMemory focusMemory_;

@@ -1,6 +1,8 @@
 // The capture dialog's controls, its hook and its companion list window.
 #include "rapidkey/key_capture_form.h"
 
+#include <utility>
+
 #include "core/rapidkey/key_capture.h"
 #include "win/check_box.h"
 #include "win/controls.h"
@@ -14,8 +16,15 @@ namespace {
 constexpr wchar_t kClass[] = L"Q17RapidkeyKeyCapture";
 constexpr wchar_t kTitle[] = L"キー設定";
 constexpr wchar_t kOrderText[] = L"順序を重視";
+// At 96 DPI: the client area, the dialog's place against the bar and the
+// list window's overlap with the dialog's right edge.
 constexpr int kClientWidth = 105;
 constexpr int kClientHeight = 185;
+constexpr int kRightOfBar = 160, kAboveBar = 200;
+constexpr int kListOverlap = 1;
+constexpr wchar_t kFontFace[] = L"MS UI Gothic";
+constexpr int kFontHeight = -12;
+constexpr int kButtonFontHeight = 12; // a cell height
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 
@@ -30,8 +39,14 @@ const win::ControlSpec kControls[] = {
     {L"BUTTON", IdOk, L"OK", 8, 164, 89, 18, WS_VISIBLE | BS_PUSHBUTTON},
 };
 
-// The check box's size for its text: box, gap and text.
-SIZE CheckBoxSize(HWND box, HFONT font) {
+// The dialog's outer size at dpi.
+SIZE OuterSizeAt(UINT dpi) {
+    return win::OuterSize({win::Scale(kClientWidth, dpi), win::Scale(kClientHeight, dpi)}, kStyle,
+                          kExStyle, dpi);
+}
+
+// The check box's size for its text at dpi: box, gap and text.
+SIZE CheckBoxSize(HWND box, HFONT font, UINT dpi) {
     HDC dc = GetDC(box);
     SIZE text{};
     {
@@ -39,15 +54,14 @@ SIZE CheckBoxSize(HWND box, HFONT font) {
         GetTextExtentPoint32W(dc, kOrderText, lstrlenW(kOrderText), &text);
     }
     ReleaseDC(box, dc);
-    int check = GetSystemMetrics(SM_CXMENUCHECK);
-    return SIZE{check + 4 + text.cx + 2, std::max<LONG>(text.cy, check) + 2};
+    int check = win::SystemMetric(SM_CXMENUCHECK, dpi);
+    return SIZE{check + win::Scale(4, dpi) + text.cx + win::Scale(2, dpi),
+                std::max<LONG>(text.cy, check) + win::Scale(2, dpi)};
 }
 
 } // namespace
 
-KeyCaptureForm::KeyCaptureForm(Program& program, BarChoices& bar)
-    : program_(program), bar_(bar), font_(L"MS UI Gothic", -12, SHIFTJIS_CHARSET),
-      buttonFont_(L"MS UI Gothic", 12, SHIFTJIS_CHARSET) {}
+KeyCaptureForm::KeyCaptureForm(Program& program, BarChoices& bar) : program_(program), bar_(bar) {}
 
 // Destroyed here, while OnDestroy can still run: it closes the list window,
 // which writes the settings file.
@@ -60,24 +74,57 @@ KeyCaptureForm::~KeyCaptureForm() {
 
 bool KeyCaptureForm::Create(HWND bar) {
     RegisterClassOnce(kClass, GetSysColorBrush(COLOR_BTNFACE));
-    RECT frame{0, 0, kClientWidth, kClientHeight};
-    AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
     RECT place{};
     GetWindowRect(bar, &place);
-    if (CreateWindowObject(kExStyle, kClass, kTitle, kStyle, place.left + 160,
-                           std::max<LONG>(place.top - 200, 0), frame.right - frame.left,
-                           frame.bottom - frame.top, bar) == nullptr) {
+    const UINT barDpi = win::DpiOf(bar);
+    SIZE size = OuterSizeAt(dpi_);
+    if (CreateWindowObject(kExStyle, kClass, kTitle, kStyle,
+                           place.left + win::Scale(kRightOfBar, barDpi),
+                           std::max<LONG>(place.top - win::Scale(kAboveBar, barDpi), 0), size.cx,
+                           size.cy, bar) == nullptr) {
         return false;
     }
-    win::CreateControls(hwnd(), kControls, font_.handle());
+    // Laid out for the DPI of the monitor it came up on.
+    dpi_ = win::DpiOf(hwnd());
+    size = OuterSizeAt(dpi_);
+    SetWindowPos(hwnd(), nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MakeFonts();
+    win::CreateControls(hwnd(), kControls, font_.handle(), dpi_);
     SendMessageW(control(IdClear), WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.handle()),
                  FALSE);
-    SIZE box = CheckBoxSize(control(IdOrder), font_.handle());
-    SetWindowPos(control(IdOrder), nullptr, 0, 0, box.cx, box.cy, SWP_NOMOVE | SWP_NOZORDER);
+    SizeOrderBox();
     RefreshKeyNames();
     SetOrderChecked(program_.keys.KeyWait > 0);
     InstallHook();
     return true;
+}
+
+std::span<const win::ControlSpec> KeyCaptureForm::Layout() {
+    return kControls;
+}
+
+void KeyCaptureForm::MakeFonts() {
+    font_ = win::Font(kFontFace, kFontHeight, SHIFTJIS_CHARSET, dpi_);
+    buttonFont_ = win::Font(kFontFace, kButtonFontHeight, SHIFTJIS_CHARSET, dpi_);
+}
+
+void KeyCaptureForm::SizeOrderBox() {
+    SIZE box = CheckBoxSize(control(IdOrder), font_.handle(), dpi_);
+    SetWindowPos(control(IdOrder), nullptr, 0, 0, box.cx, box.cy, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+// On a monitor of another DPI: the same layout, scaled anew, with fonts
+// made for it; the old fonts go once no control uses them.
+void KeyCaptureForm::OnDpiChanged(UINT dpi, LPARAM suggested) {
+    dpi_ = dpi;
+    win::Font oldFont = std::move(font_), oldButtonFont = std::move(buttonFont_);
+    MakeFonts();
+    win::LayOutControls(hwnd(), kControls, font_.handle(), dpi_);
+    SendMessageW(control(IdClear), WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.handle()),
+                 TRUE);
+    SizeOrderBox();
+    win::MoveToSuggestedRect(hwnd(), suggested);
 }
 
 void KeyCaptureForm::ShowModal() {
@@ -115,8 +162,8 @@ void KeyCaptureForm::ShowList() {
 void KeyCaptureForm::PlaceList() {
     RECT dialog{};
     GetWindowRect(hwnd(), &dialog);
-    SetWindowPos(list_->hwnd(), nullptr, dialog.right - 1, dialog.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(list_->hwnd(), nullptr, dialog.right - win::Scale(kListOverlap, dpi_), dialog.top,
+                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT KeyCaptureForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -135,6 +182,12 @@ LRESULT KeyCaptureForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_CTLCOLORLISTBOX:
         return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    case win::kWmGetDpiScaledSize:
+        *reinterpret_cast<SIZE*>(lParam) = OuterSizeAt(LOWORD(wParam));
+        return TRUE;
+    case WM_DPICHANGED:
+        OnDpiChanged(win::DpiChangedTo(wParam), lParam);
+        return 0;
     case WM_SETCURSOR: {
         HWND over = reinterpret_cast<HWND>(wParam);
         if (over == control(IdClear) || over == control(IdOk)) {

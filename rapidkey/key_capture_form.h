@@ -4,10 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "core/rapidkey/current_set.h"
 #include "rapidkey/key_set_list_form.h"
 #include "rapidkey/program.h"
+#include "win/controls.h"
+#include "win/dpi.h"
 #include "win/font.h"
 #include "win/owned.h"
 #include "win/window.h"
@@ -29,9 +32,9 @@ class KeyCaptureForm : public win::Window, public CurrentSet {
     KeyCaptureForm(Program& program, BarChoices& bar);
     ~KeyCaptureForm() override;
 
-    // Creates the dialog owned by the bar, 160 pixels right of the bar's
-    // left edge and 200 above its top (not above the screen), and installs
-    // the hook.
+    // Creates the dialog owned by the bar, 160 pixels (at 96 DPI) right of
+    // the bar's left edge and 200 above its top (not above the screen), and
+    // installs the hook.
     bool Create(HWND bar);
 
     // Shows the dialog with the bar disabled until it closes, then destroys it.
@@ -55,6 +58,8 @@ class KeyCaptureForm : public win::Window, public CurrentSet {
     void SetTimeMs(std::int32_t ms) override { bar_.SetTimeMs(ms); }
 
     HWND control(int id) const { return GetDlgItem(hwnd(), id); }
+    // The controls at 96 DPI, in creation order: the layout it scales.
+    static std::span<const win::ControlSpec> Layout();
     KeySetListForm* list() const { return list_.get(); }
 
   protected:
@@ -62,6 +67,9 @@ class KeyCaptureForm : public win::Window, public CurrentSet {
 
   private:
     void PlaceList();
+    void OnDpiChanged(UINT dpi, LPARAM suggested);
+    void MakeFonts();
+    void SizeOrderBox();
     void OnDestroy();
     void btnClearClick();
     void btnOKClick();
@@ -76,6 +84,7 @@ class KeyCaptureForm : public win::Window, public CurrentSet {
 
     Program& program_;
     BarChoices& bar_;
+    UINT dpi_ = win::kDesignDpi; // of the monitor the dialog is on
     win::Font font_;
     win::Font buttonFont_;
     win::OwnedHook hook_;

@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "core/rapidkey/item_file.h"
 #include "rapidkey/platform.h"
 #include "win/controls.h"
@@ -22,8 +24,12 @@ constexpr wchar_t kUnreadableMessage[] =
     L"キー設定を読み込めませんでした。Rapidkey を終了するまで、キー設定は保存されません。";
 constexpr wchar_t kChangedMessage[] =
     L"キー設定のファイルは、読み込んだ後にほかのプログラムで変更されています。上書きしますか？";
+// At 96 DPI: the client area at first and the rename field's left margin.
 constexpr int kClientWidth = 201;
 constexpr int kClientHeight = 185;
+constexpr int kNameEditMargin = 2;
+constexpr wchar_t kFontFace[] = L"MS UI Gothic";
+constexpr int kFontHeight = -12;
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 constexpr UINT_PTR kSubclassId = 1;
@@ -41,10 +47,16 @@ const win::ControlSpec kControls[] = {
     {L"EDIT", IdItemName, L"", 42, 24, 149, 12, ES_AUTOHSCROLL | WS_CLIPSIBLINGS},
 };
 
+// The window's first outer size at dpi.
+SIZE OuterSizeAt(UINT dpi) {
+    return win::OuterSize({win::Scale(kClientWidth, dpi), win::Scale(kClientHeight, dpi)}, kStyle,
+                          kExStyle, dpi);
+}
+
 } // namespace
 
 KeySetListForm::KeySetListForm(Program& program, CurrentSet& current)
-    : program_(program), current_(current), font_(L"MS UI Gothic", -12, SHIFTJIS_CHARSET) {}
+    : program_(program), current_(current) {}
 
 // Destroyed here, while OnDestroy can still write the settings file.
 KeySetListForm::~KeySetListForm() {
@@ -55,13 +67,18 @@ KeySetListForm::~KeySetListForm() {
 
 bool KeySetListForm::Create(HWND owner) {
     RegisterClassOnce(kClass, GetSysColorBrush(COLOR_BTNFACE));
-    RECT frame{0, 0, kClientWidth, kClientHeight};
-    AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-    if (CreateWindowObject(kExStyle, kClass, kTitle, kStyle, 0, 0, frame.right - frame.left,
-                           frame.bottom - frame.top, owner) == nullptr) {
+    SIZE size = OuterSizeAt(dpi_);
+    if (CreateWindowObject(kExStyle, kClass, kTitle, kStyle, 0, 0, size.cx, size.cy, owner) ==
+        nullptr) {
         return false;
     }
-    win::CreateControls(hwnd(), kControls, font_.handle());
+    // Laid out for the DPI of the monitor it came up on.
+    dpi_ = win::DpiOf(hwnd());
+    size = OuterSizeAt(dpi_);
+    SetWindowPos(hwnd(), nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    font_ = win::Font(kFontFace, kFontHeight, SHIFTJIS_CHARSET, dpi_);
+    win::CreateControls(hwnd(), kControls, font_.handle(), dpi_);
     ItemList items;
     readFailure_ = program_.itemFile.Read(program_.optionWait, items);
     sets_.Reset(std::move(items), program_.itemFile.form());
@@ -80,12 +97,36 @@ bool KeySetListForm::Create(HWND owner) {
     return true;
 }
 
+std::span<const win::ControlSpec> KeySetListForm::Layout() {
+    return kControls;
+}
+
 void KeySetListForm::Show() {
     ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
     listShown_ = true;
-    SendMessageW(control(IdItemName), EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(2, 0));
+    SetNameEditMargin();
     if (!readFailure_.empty()) {
         ShowFileMessage(GetWindow(hwnd(), GW_OWNER), kUnreadableMessage, readFailure_);
+    }
+}
+
+void KeySetListForm::SetNameEditMargin() {
+    SendMessageW(control(IdItemName), EM_SETMARGINS, EC_LEFTMARGIN,
+                 MAKELPARAM(win::Scale(kNameEditMargin, dpi_), 0));
+}
+
+// On a monitor of another DPI: the same layout, scaled anew, with a font
+// made for it (the old one goes once no control uses it); a rename under
+// way keeps its field over its line.
+void KeySetListForm::OnDpiChanged(UINT dpi, LPARAM suggested) {
+    dpi_ = dpi;
+    win::Font font(kFontFace, kFontHeight, SHIFTJIS_CHARSET, dpi_);
+    win::LayOutControls(hwnd(), kControls, font.handle(), dpi_);
+    font_ = std::move(font);
+    SetNameEditMargin();
+    win::MoveToSuggestedRect(hwnd(), suggested);
+    if (editedLine_ >= 0) {
+        PlaceRenameEdit(editedLine_);
     }
 }
 
@@ -132,6 +173,9 @@ LRESULT KeySetListForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     }
+    case WM_DPICHANGED:
+        OnDpiChanged(win::DpiChangedTo(wParam), lParam);
+        return 0;
     case WM_CLOSE:
         // The changes made are dropped; the window only hides.
         sets_.DropChanges();
@@ -265,14 +309,18 @@ void KeySetListForm::BeginRename(int line) {
         return;
     }
     HWND edit = control(IdItemName);
-    RECT rect = Lines().LineRect(line);
-    POINT corner{rect.left, rect.top};
-    MapWindowPoints(control(IdItems), hwnd(), &corner, 1);
-    SetWindowPos(edit, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    PlaceRenameEdit(line);
     editedLine_ = line;
     shownName_ = ShownName(static_cast<std::size_t>(line));
     SetWindowTextW(edit, shownName_.c_str());
     ShowWindow(edit, SW_SHOW);
+}
+
+void KeySetListForm::PlaceRenameEdit(int line) {
+    RECT rect = Lines().LineRect(line);
+    POINT corner{rect.left, rect.top};
+    MapWindowPoints(control(IdItems), hwnd(), &corner, 1);
+    SetWindowPos(control(IdItemName), nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
 void KeySetListForm::EndRename(bool commit) {

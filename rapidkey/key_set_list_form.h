@@ -3,9 +3,13 @@
 // in StoredSets; the list box shows their names, line for line.
 #pragma once
 
+#include <span>
+
 #include "core/rapidkey/current_set.h"
 #include "core/rapidkey/stored_sets.h"
 #include "rapidkey/program.h"
+#include "win/controls.h"
+#include "win/dpi.h"
 #include "win/font.h"
 #include "win/list_box.h"
 #include "win/window.h"
@@ -43,6 +47,8 @@ class KeySetListForm : public win::Window {
     bool listShown() const { return listShown_; }
     bool itemsModified() const { return sets_.Modified(); }
     HWND control(int id) const { return GetDlgItem(hwnd(), id); }
+    // The controls at 96 DPI, in creation order: the layout it scales.
+    static std::span<const win::ControlSpec> Layout();
 
   protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -50,6 +56,9 @@ class KeySetListForm : public win::Window {
   private:
     void OnCommand(int id, int code);
     void OnDestroy();
+    void OnDpiChanged(UINT dpi, LPARAM suggested);
+    void SetNameEditMargin();
+    void PlaceRenameEdit(int line);
     void OnListButtonDown(LPARAM point);
     void OnListButtonUp(LPARAM point);
     void OnListDoubleClick(LPARAM point);
@@ -70,6 +79,7 @@ class KeySetListForm : public win::Window {
 
     Program& program_;
     CurrentSet& current_;
+    UINT dpi_ = win::kDesignDpi; // of the monitor the window is on
     win::Font font_;
     StoredSets sets_;
     bool listShown_ = false;

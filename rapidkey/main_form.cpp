@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <utility>
 
 #include "core/host/emulator_window.h"
 #include "core/rapidkey/bar_rules.h"
@@ -21,8 +22,15 @@ namespace q17::rapidkey {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
+// The bar's frame and its client area at 96 DPI: as wide as the row of
+// controls and as tall as a caption plus 8 pixels.
+constexpr DWORD kStyle = WS_POPUP | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_APPWINDOW;
 constexpr int kClientWidth = 638;
 constexpr int kBaseClientHeight = 8;
+constexpr int kTimeEditMargin = 2;
+constexpr wchar_t kFontFace[] = L"MS UIゴシック";
+constexpr int kFontHeight = -12;
 constexpr UINT kPrepareMessage = WM_APP + 1;
 
 constexpr wchar_t kSendCaption[] = L"Q17に送る";
@@ -68,8 +76,8 @@ bool IsButton(HWND window) {
 } // namespace
 
 MainForm::MainForm(Program& program)
-    : program_(program), font_(L"MS UIゴシック", -12, SHIFTJIS_CHARSET),
-      windowBrush_(GetSysColorBrush(COLOR_WINDOW)), faceBrush_(GetSysColorBrush(COLOR_BTNFACE)) {}
+    : program_(program), windowBrush_(GetSysColorBrush(COLOR_WINDOW)),
+      faceBrush_(GetSysColorBrush(COLOR_BTNFACE)) {}
 
 // Destroyed here, while OnDestroy can still release the keys and put the
 // display back.
@@ -86,22 +94,27 @@ bool MainForm::Create() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterClassOnce(kBarClass, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS,
                       LoadIconW(instance, L"MAINICON"));
-    // A bar with a thick frame and no caption, its client area as wide as
-    // the row of controls and as tall as a caption plus 8 pixels.
-    DWORD style = WS_POPUP | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-    RECT frame{0, 0, kClientWidth, kBaseClientHeight + GetSystemMetrics(SM_CYCAPTION)};
-    AdjustWindowRectEx(&frame, style, FALSE, WS_EX_APPWINDOW);
-    int width = frame.right - frame.left;
-    int height = frame.bottom - frame.top;
+    // A bar with a thick frame and no caption, centred on the work area and
+    // laid out for the DPI of the monitor it came up on.
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    int left = work.left + (work.right - work.left - width) / 2;
-    int top = work.top + (work.bottom - work.top - height) / 2;
-    if (CreateWindowObject(WS_EX_APPWINDOW, kBarClass, kBarTitle, style, left, top, width, height,
+    auto centred = [&](SIZE size) {
+        return POINT{work.left + (work.right - work.left - size.cx) / 2,
+                     work.top + (work.bottom - work.top - size.cy) / 2};
+    };
+    SIZE size = OuterSizeAt(dpi_);
+    POINT place = centred(size);
+    if (CreateWindowObject(kExStyle, kBarClass, kBarTitle, kStyle, place.x, place.y, size.cx, size.cy,
                            nullptr) == nullptr) {
         return false;
     }
-    win::CreateControls(hwnd(), kControls, font_.handle());
+    dpi_ = win::DpiOf(hwnd());
+    size = OuterSizeAt(dpi_);
+    place = centred(size);
+    SetWindowPos(hwnd(), nullptr, place.x, place.y, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    font_ = win::Font(kFontFace, kFontHeight, SHIFTJIS_CHARSET, dpi_);
+    win::CreateControls(hwnd(), kControls, font_.handle(), dpi_);
     FillTimeList(kInitialTimeChoices);
     win::ComboBox(control(IdTime)).Select(1);
     engineHost_ = std::make_unique<Win32EngineHost>(hwnd(), hostWnd_, [this] { PressEnded(); });
@@ -116,6 +129,10 @@ bool MainForm::Create() {
     // What only a press needs is loaded once the bar is up.
     PostMessageW(hwnd(), kPrepareMessage, 0, 0);
     return true;
+}
+
+std::span<const win::ControlSpec> MainForm::Layout() {
+    return kControls;
 }
 
 HWND MainForm::control(int id) const {
@@ -280,14 +297,18 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return OnHitTest(lParam);
     case WM_GETMINMAXINFO: {
         // The frame cannot resize the bar: its tracking size is its size.
-        RECT bar{};
-        if (hwnd() != nullptr && GetWindowRect(hwnd(), &bar)) {
-            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-            info->ptMinTrackSize = {bar.right - bar.left, bar.bottom - bar.top};
-            info->ptMaxTrackSize = info->ptMinTrackSize;
-        }
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        const SIZE size = OuterSizeAt(dpi_);
+        info->ptMinTrackSize = {size.cx, size.cy};
+        info->ptMaxTrackSize = info->ptMinTrackSize;
         return 0;
     }
+    case win::kWmGetDpiScaledSize:
+        *reinterpret_cast<SIZE*>(lParam) = OuterSizeAt(LOWORD(wParam));
+        return TRUE;
+    case WM_DPICHANGED:
+        OnDpiChanged(win::DpiChangedTo(wParam), lParam);
+        return 0;
     case WM_CLOSE:
         OnClose();
         return 0;
@@ -314,10 +335,34 @@ void MainForm::OnShown() {
         info.cbSize = sizeof info;
         GetComboBoxInfo(control(IdTime), &info);
         timeEdit_ = info.hwndItem;
-        SendMessageW(timeEdit_, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(2, 0));
+        SetTimeEditMargin();
         SetWindowSubclass(timeEdit_, TimeEditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     }
     SendMessageW(control(IdRapidMode), BM_SETSTYLE, BS_AUTOCHECKBOX | BS_PUSHLIKE, TRUE);
+}
+
+SIZE MainForm::OuterSizeAt(UINT dpi) const {
+    const SIZE client{win::Scale(kClientWidth, dpi),
+                      win::Scale(kBaseClientHeight, dpi) + win::SystemMetric(SM_CYCAPTION, dpi)};
+    return win::OuterSize(client, kStyle, kExStyle, dpi);
+}
+
+// On a monitor of another DPI: the same layout, scaled anew, with a font
+// made for it; the old font goes once no control uses it.
+void MainForm::OnDpiChanged(UINT dpi, LPARAM suggested) {
+    dpi_ = dpi;
+    win::Font font(kFontFace, kFontHeight, SHIFTJIS_CHARSET, dpi_);
+    win::LayOutControls(hwnd(), kControls, font.handle(), dpi_);
+    font_ = std::move(font);
+    SetTimeEditMargin();
+    win::MoveToSuggestedRect(hwnd(), suggested);
+}
+
+void MainForm::SetTimeEditMargin() {
+    if (timeEdit_ != nullptr) {
+        SendMessageW(timeEdit_, EM_SETMARGINS, EC_LEFTMARGIN,
+                     MAKELPARAM(win::Scale(kTimeEditMargin, dpi_), 0));
+    }
 }
 
 // A command counts only when a user could have given it: the control its id

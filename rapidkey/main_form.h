@@ -7,13 +7,16 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "core/rapidkey/current_set.h"
 #include "core/rapidkey/firing_engine.h"
 #include "rapidkey/engine_host.h"
 #include "rapidkey/program.h"
 #include "win/backdrop_window.h"
+#include "win/controls.h"
 #include "win/display.h"
+#include "win/dpi.h"
 #include "win/focus_memory.h"
 #include "win/font.h"
 #include "win/owned.h"
@@ -78,6 +81,8 @@ class MainForm : public win::Window, public BarChoices {
     void SetTimeMs(std::int32_t ms) override { SetTimeText(std::to_wstring(ms)); }
 
     HWND control(int id) const;
+    // The controls at 96 DPI, in creation order: the layout it scales.
+    static std::span<const win::ControlSpec> Layout();
     HWND timeEdit() const { return timeEdit_; }
     HWND hostWnd() const { return hostWnd_; }
     bool fullScreen() const { return fullScreen_; }
@@ -90,6 +95,9 @@ class MainForm : public win::Window, public BarChoices {
 
   private:
     void OnShown();
+    SIZE OuterSizeAt(UINT dpi) const;
+    void OnDpiChanged(UINT dpi, LPARAM suggested);
+    void SetTimeEditMargin();
     bool CanCommand(int id) const;
     void OnCommand(int id, int code);
     void OnMouseDown();
@@ -120,6 +128,7 @@ class MainForm : public win::Window, public BarChoices {
     static LRESULT CALLBACK WheelWatchPosted(int code, WPARAM wParam, LPARAM lParam);
 
     Program& program_;
+    UINT dpi_ = win::kDesignDpi; // of the monitor the bar is on
     win::Font font_;
     HWND timeEdit_ = nullptr;
     HWND hostWnd_ = nullptr;

@@ -324,6 +324,14 @@ void TfrmMain::PumpMessages() {
     }
 }
 
+void TfrmMain::GiveBackUserKeys() {
+    if (closed_) {
+        userKeys_.GiveBackReleases();
+    } else {
+        userKeys_.GiveBack();
+    }
+}
+
 // Waits end on a schedule, so that posting and pumping between two waits
 // do not lengthen the gaps between keys. The bar's messages are handled as
 // they come until shortly before the end, so that 終了 acts at once however

@@ -15,9 +15,14 @@ using testing::KeyPress;
 using testing::RecordingBarSystem;
 
 // A send's first and last effects around its keys.
-const std::vector<std::string> kSendStart = {"sending", "foreground host"};
-const std::vector<std::string> kSendEnd = {"sent",         "foreground bar", "edt2b = ''",
-                                           "edtKana = ''", "edtKana = ''",   "focus edt2b"};
+// The user's own keys wait while the host is in front.
+const std::vector<std::string> kSendStart = {"sending", "hold user keys", "foreground host"};
+const std::vector<std::string> kSendEnd = {
+    "sent",         "foreground bar", "edt2b = ''",         "edtKana = ''",
+    "edtKana = ''", "focus edt2b",    "give back user keys"};
+// The same around one key press.
+const std::vector<std::string> kKeyStart = {"hold user keys", "foreground host"};
+const std::vector<std::string> kKeyEnd = {"foreground bar", "focus edt2b", "give back user keys"};
 
 class BarKeys : public ::testing::Test {
   protected:
@@ -66,9 +71,7 @@ TEST_F(BarKeys, LoneSpacePostsOneSpaceAndEmptiesBothBoxes) {
         fake.log.clear();
         fake.kana = "stale";
         Type(space);
-        ExpectLog(Concat({{"foreground host"},
-                          KeyPress(0x20),
-                          {"foreground bar", "focus edt2b", "edt2b = ''", "edtKana = ''"}}),
+        ExpectLog(Concat({kKeyStart, KeyPress(0x20), kKeyEnd, {"edt2b = ''", "edtKana = ''"}}),
                   fake.log);
         EXPECT_EQ(fake.input, "");
         EXPECT_EQ(fake.kana, "");
@@ -106,8 +109,7 @@ TEST_F(BarKeys, MissingOrHungHostShowsTheMessageOnceAndChangesNothing) {
     fake.hostAnswers = true;
     fake.log.clear();
     bar.edt2bKeyDown(0x70, {});
-    ExpectLog(Concat({{"foreground host"}, KeyPress(0x70), {"foreground bar", "focus edt2b"}}),
-              fake.log);
+    ExpectLog(Concat({kKeyStart, KeyPress(0x70), kKeyEnd}), fake.log);
 }
 
 TEST_F(BarKeys, ClosingTheBarDuringASendDropsTheRest) {
@@ -115,7 +117,7 @@ TEST_F(BarKeys, ClosingTheBarDuringASendDropsTheRest) {
     int pumps = 0;
     fake.onPump = [&] { fake.closed = ++pumps == 3; }; // closed during ｧ's key-up
     bar.btnSendClick();
-    ExpectLog(Concat({kSendStart, KeyPress('3', true)}), fake.log);
+    ExpectLog(Concat({kSendStart, KeyPress('3', true), {"give back user keys"}}), fake.log);
 }
 
 TEST_F(BarKeys, NothingElseIsSentWhileASendRuns) {
@@ -135,15 +137,12 @@ TEST_F(BarKeys, NothingElseIsSentWhileASendRuns) {
 
     fake.log.clear();
     bar.edt2bKeyDown(0x70, {}); // afterwards as ever
-    ExpectLog(Concat({{"foreground host"}, KeyPress(0x70), {"foreground bar", "focus edt2b"}}),
-              fake.log);
+    ExpectLog(Concat({kKeyStart, KeyPress(0x70), kKeyEnd}), fake.log);
 }
 
 TEST_F(BarKeys, FunctionKeyGoesThroughSendACode) {
     bar.edt2bKeyDown(0x76, {}); // F7: Shift+F2
-    ExpectLog(
-        Concat({{"foreground host"}, KeyPress(0x71, true), {"foreground bar", "focus edt2b"}}),
-        fake.log);
+    ExpectLog(Concat({kKeyStart, KeyPress(0x71, true), kKeyEnd}), fake.log);
     fake.log.clear();
     bar.edt2bKeyDown('A', {});
     bar.edt2bKeyDown(0x7A, {}); // F11

@@ -51,6 +51,16 @@ class BarThread {
     // True once the bar has closed while its events were being pumped: the
     // program is ending, and the rest of a transmission is dropped.
     virtual bool Closed() = 0;
+    // While the host is in front for a transmission, the keys the user
+    // presses and releases would go to it: from HoldUserKeys on they reach
+    // no window and are kept, with those already waiting in the bar's queue.
+    // GiveBackUserKeys lets keys pass again and hands the kept ones, in
+    // order, to the bar in front (its queue: they are handled once the
+    // current event is over), as if typed then; a bar that has closed
+    // meanwhile gets none, but the kept releases are made, so that no key
+    // stays down.
+    virtual void HoldUserKeys() = 0;
+    virtual void GiveBackUserKeys() = 0;
 };
 
 // Controls and menu items that change with the screen mode.

@@ -94,6 +94,8 @@ class RecordingBarSystem : public HostWindows,
     void Sleep(int milliseconds) override {
         log.push_back("sleep " + std::to_string(milliseconds));
     }
+    void HoldUserKeys() override { log.push_back("hold user keys"); }
+    void GiveBackUserKeys() override { log.push_back("give back user keys"); }
 
     void ShowConnectFailure() override { log.push_back("failure box"); }
     void BringToFront() override { log.push_back("foreground bar"); }

@@ -276,6 +276,12 @@ void TfrmMain::SetKanaText(std::string_view text) {
     SetWindowTextW(Control(IDC_EDTKANA), win::FromCp932(text).c_str());
 }
 
+Rect TfrmMain::BarRect() {
+    RECT rect{};
+    GetWindowRect(hwnd(), &rect);
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
 void TfrmMain::MoveTo(int left, int top) {
     SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -84,6 +84,8 @@ class BarView {
     virtual void SetInputText(std::string_view text) = 0;
     virtual void SetKanaText(std::string_view text) = 0;
     virtual Size BarSize() = 0;
+    // The bar's window rectangle now (at start, its designed place).
+    virtual Rect BarRect() = 0;
     virtual void MoveTo(int left, int top) = 0;
     virtual void SetTopmost(bool topmost) = 0;
     virtual void ShowCommand(Command command, bool visible) = 0;
@@ -112,6 +114,8 @@ class Display {
     // The work area (the screen without the taskbar) of the monitor nearest
     // to window.
     virtual Rect WorkArea(WindowId window) = 0;
+    // The same for the monitor nearest to a place on the screen.
+    virtual Rect WorkAreaAt(const Rect& place) = 0;
     // Changes the resolution only, dynamically; the first change keeps the
     // mode in force. A refused change goes unnoticed.
     virtual void SetSize(int width, int height) = 0;

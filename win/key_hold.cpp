@@ -2,12 +2,18 @@
 // SendInput.
 #include "win/key_hold.h"
 
+#include "win/clock.h"
+
 namespace q17::win {
 
 namespace {
 
 // The hold that the hook procedure feeds: hooks carry no data of their own.
 KeyHold* holding = nullptr;
+
+// How long the keys given back may take through the hook before the hold
+// stops waiting for them (the system may have dropped a hook it found slow).
+constexpr std::int64_t kGiveBackLimitUs = 1'000'000;
 
 bool IsRelease(UINT message) {
     return message == WM_KEYUP || message == WM_SYSKEYUP;
@@ -74,8 +80,22 @@ void KeyHold::GiveBackReleases() {
     Send(true);
 }
 
+// The kept keys go back through the hook, which lets them pass and keeps
+// what reaches it meanwhile, until nothing more was kept: a key typed now
+// waits at the hook for the ones before it, and no key still waiting there
+// when the hook goes can come before them.
 void KeyHold::Send(bool releasesOnly) {
-    Stop();
+    for (std::vector<INPUT> inputs = TakeKept(releasesOnly); !inputs.empty();
+         inputs = TakeKept(releasesOnly)) {
+        if (!PassThroughHook(inputs)) {
+            break;
+        }
+    }
+    hook_.reset();
+    holding = nullptr;
+}
+
+std::vector<INPUT> KeyHold::TakeKept(bool releasesOnly) {
     std::vector<INPUT> inputs;
     for (const INPUT& input : kept_) {
         if (!releasesOnly || (input.ki.dwFlags & KEYEVENTF_KEYUP) != 0) {
@@ -83,26 +103,35 @@ void KeyHold::Send(bool releasesOnly) {
         }
     }
     kept_.clear();
-    // One call: nothing the user types now comes between them.
-    if (!inputs.empty()) {
-        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    }
+    return inputs;
 }
 
-// Keys that reached the hook but not yet its procedure are taken first, so
-// that they are given back in their place.
-void KeyHold::Stop() {
+// Sends the keys in one call (nothing else comes between them) marked as
+// given back, and runs the hook until it has let all of them pass; false
+// when they did not come within the limit, or there is no hook.
+bool KeyHold::PassThroughHook(std::vector<INPUT>& inputs) {
+    for (INPUT& input : inputs) {
+        input.ki.dwExtraInfo = reinterpret_cast<ULONG_PTR>(this);
+    }
+    passed_ = 0;
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    const std::int64_t end = NowMicroseconds() + kGiveBackLimitUs;
     MSG message;
-    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    hook_.reset();
-    holding = nullptr;
+    while (hook_ && passed_ < inputs.size() && NowMicroseconds() < end) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, 1, QS_SENDMESSAGE, 0);
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    return hook_ && passed_ == inputs.size();
 }
 
 LRESULT CALLBACK KeyHold::OnKey(int code, WPARAM message, LPARAM data) {
+    const auto& key = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
     if (code == HC_ACTION && holding != nullptr) {
-        holding->kept_.push_back(
-            InputOfHook(message, *reinterpret_cast<const KBDLLHOOKSTRUCT*>(data)));
-        return 1;
+        if (key.dwExtraInfo != reinterpret_cast<ULONG_PTR>(holding)) {
+            holding->kept_.push_back(InputOfHook(message, key));
+            return 1;
+        }
+        ++holding->passed_;
     }
     return CallNextHookEx(nullptr, code, message, data);
 }

@@ -35,11 +35,13 @@ class KeyHold {
   private:
     static LRESULT CALLBACK OnKey(int code, WPARAM message, LPARAM data);
     void TakeQueuedKeys();
-    void Stop();
     void Send(bool releasesOnly);
+    std::vector<INPUT> TakeKept(bool releasesOnly);
+    bool PassThroughHook(std::vector<INPUT>& inputs);
 
     OwnedHook hook_;
     std::vector<INPUT> kept_; // as they will be given back
+    size_t passed_ = 0;       // of the keys being given back, those past the hook
 };
 
 } // namespace q17::win

@@ -306,6 +306,37 @@ TEST_P(KanabarDuringSend, NothingReachesTheHostAndEverythingLandsInTheBarAfterwa
 INSTANTIATE_TEST_SUITE_P(Flows, KanabarDuringSend, ::testing::ValuesIn(kDuringSend),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class KanabarExitDuringSend : public KanabarFlow {
+  protected:
+    KanabarExitDuringSend() : KanabarFlow(&kTiming200) {}
+};
+
+// 終了 clicked in the middle of a send while the user holds a key down: the
+// press, kept for a bar that has gone, never goes down in the host, and the
+// send's own keys stop with a key-up.
+TEST_F(KanabarExitDuringSend, AKeyHeldMeanwhileNeverGoesDownInTheHost) {
+    ClickInto(IDC_EDT2B);
+    TypeInto(IDC_EDT2B, L"アイウエオ");
+    PressKey(VK_RETURN);
+    host.WaitForKeys(1);
+    KeyDown('X');
+    ASSERT_TRUE(Click(bar.Control(IDC_BTNEXIT)));
+    ASSERT_TRUE(bar.process().WaitForExit().has_value());
+    KeyUp('X');
+    std::vector<KeyMessage> keys = host.KeysWhenQuiet();
+    ASSERT_FALSE(keys.empty());
+    size_t downs = 0, ups = 0;
+    for (const KeyMessage& key : keys) {
+        if (key.message == WM_KEYDOWN) {
+            ++downs;
+            EXPECT_EQ(key.lParam, 1u) << "a key-down of the user's: 0x" << std::hex << key.wParam;
+        } else if (key.lParam == 1) {
+            ++ups;
+        }
+    }
+    EXPECT_EQ(downs, ups); // Kanabar's last key went up
+}
+
 // Each way back to the bar: the keyboard is in the box that had it.
 struct ReturnFlow {
     const char* name;

@@ -276,14 +276,14 @@ void TfrmMain::SetKanaText(std::string_view text) {
     SetWindowTextW(Control(IDC_EDTKANA), win::FromCp932(text).c_str());
 }
 
+void TfrmMain::MoveTo(int left, int top) {
+    SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 Rect TfrmMain::BarRect() {
     RECT rect{};
     GetWindowRect(hwnd(), &rect);
     return {rect.left, rect.top, rect.right, rect.bottom};
-}
-
-void TfrmMain::MoveTo(int left, int top) {
-    SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TfrmMain::SetTopmost(bool topmost) {

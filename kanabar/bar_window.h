@@ -35,8 +35,8 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     void SetInputText(std::string_view text) override;
     void SetKanaText(std::string_view text) override;
     Size BarSize() override { return {kBarWidth, kBarHeight}; }
-    Rect BarRect() override;
     void MoveTo(int left, int top) override;
+    Rect BarRect() override;
     void SetTopmost(bool topmost) override;
     void ShowCommand(Command command, bool visible) override;
     void EnableMenuItem(MenuItem item, bool enabled) override;

@@ -310,6 +310,12 @@ void TfrmMain::MoveTo(int left, int top) {
     SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+Rect TfrmMain::BarRect() {
+    RECT rect{};
+    GetWindowRect(hwnd(), &rect);
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
 void TfrmMain::SetTopmost(bool topmost) {
     SetWindowPos(hwnd(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -351,6 +357,14 @@ void TfrmMain::PumpMessages() {
             return;
         }
         Dispatch(msg);
+    }
+}
+
+void TfrmMain::GiveBackUserKeys() {
+    if (closed_) {
+        userKeys_.GiveBackReleases();
+    } else {
+        userKeys_.GiveBack();
     }
 }
 

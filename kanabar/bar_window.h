@@ -10,6 +10,7 @@
 #include "kanabar/win32_ports.h"
 #include "win/focus_memory.h"
 #include "win/font.h"
+#include "win/key_hold.h"
 #include "win/owned.h"
 #include "win/window.h"
 
@@ -35,6 +36,7 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     void SetKanaText(std::string_view text) override;
     Size BarSize() override;
     void MoveTo(int left, int top) override;
+    Rect BarRect() override;
     void SetTopmost(bool topmost) override;
     void ShowCommand(Command command, bool visible) override;
     void EnableMenuItem(MenuItem item, bool enabled) override;
@@ -47,6 +49,8 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     void PumpMessages() override;
     void Sleep(int milliseconds) override;
     bool Closed() override { return closed_; }
+    void HoldUserKeys() override { userKeys_.Start(); }
+    void GiveBackUserKeys() override;
 
   private:
     // The drag strip at the bar's left edge.
@@ -83,6 +87,7 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     win::OwnedMenu popupMenu_;
     win::FocusMemory focusMemory_;
     pacing::Pacer pacer_;
+    win::KeyHold userKeys_;
     bool closed_ = false;
 };
 

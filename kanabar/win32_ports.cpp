@@ -15,6 +15,13 @@ HWND Handle(WindowId window) {
     return reinterpret_cast<HWND>(window);
 }
 
+Rect WorkAreaOf(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+}
+
 } // namespace
 
 WindowId Win32HostWindows::Find(const std::string& className) {
@@ -55,10 +62,12 @@ Size Win32Display::CurrentSize() {
 }
 
 Rect Win32Display::WorkArea(WindowId window) {
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    GetMonitorInfoW(MonitorFromWindow(Handle(window), MONITOR_DEFAULTTONEAREST), &info);
-    return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+    return WorkAreaOf(MonitorFromWindow(Handle(window), MONITOR_DEFAULTTONEAREST));
+}
+
+Rect Win32Display::WorkAreaAt(const Rect& place) {
+    const RECT rect{place.left, place.top, place.right, place.bottom};
+    return WorkAreaOf(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
 }
 
 void Win32Display::SetSize(int width, int height) {

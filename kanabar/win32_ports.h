@@ -21,6 +21,7 @@ class Win32Display : public Display {
   public:
     Size CurrentSize() override;
     Rect WorkArea(WindowId window) override;
+    Rect WorkAreaAt(const Rect& place) override;
     void SetSize(int width, int height) override;
     void RestoreSize() override { mode_.Restore(); }
 

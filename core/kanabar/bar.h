@@ -66,6 +66,7 @@ class Bar {
     bool fullScreenMode() const { return FullScreenMode; }
 
   private:
+    void BringHostToFront(WindowId host);
     void PlaceHostAt(int top);
     void MoveBarUnderFullScreenHost(int hostTop);
     void MoveBarInside(int left, int top, const Rect& area);

@@ -88,13 +88,12 @@ void Bar::SendACode(std::uint8_t code, bool shift) {
     if (host == 0) {
         return;
     }
-    transmitting_ = true;
-    ports_.host.SetForeground(host);
-    ports_.thread.PumpMessages();
+    BringHostToFront(host);
     SendAKey(host, code, shift);
     transmitting_ = false;
     ports_.view.BringToFront();
     ports_.view.FocusInput();
+    ports_.thread.GiveBackUserKeys();
 }
 
 void Bar::btnSendClick() {
@@ -105,12 +104,11 @@ void Bar::btnSendClick() {
     if (host == 0) {
         return;
     }
-    transmitting_ = true;
     ports_.view.ShowSending(true);
-    ports_.host.SetForeground(host);
-    ports_.thread.PumpMessages();
+    BringHostToFront(host);
     SendText(host, ports_.view.KanaText());
     if (ports_.thread.Closed()) {
+        ports_.thread.GiveBackUserKeys();
         return;
     }
     SendAKey(host, host::vk::Return, false);
@@ -120,6 +118,18 @@ void Bar::btnSendClick() {
     ports_.view.SetInputText("");
     ports_.view.SetKanaText("");
     ports_.view.FocusInput();
+    ports_.thread.GiveBackUserKeys();
+}
+
+// The start of a transmission: the host in front to take the keys. The
+// user's own keys wait until the bar is in front again: in the host they
+// would mix into the text and stay down there, and a modifier released
+// there would stay down in the bar's key state.
+void Bar::BringHostToFront(WindowId host) {
+    transmitting_ = true;
+    ports_.thread.HoldUserKeys();
+    ports_.host.SetForeground(host);
+    ports_.thread.PumpMessages();
 }
 
 void Bar::edt2bChange(std::string_view text) {

@@ -17,9 +17,14 @@ using testing::KeyPress;
 using testing::RecordingBarSystem;
 
 // A send's first and last effects around its keys.
-const std::vector<std::string> kSendStart = {"sending", "foreground host"};
-const std::vector<std::string> kSendEnd = {"sent",         "foreground bar", "edt2b = ''",
-                                           "edtKana = ''", "edtKana = ''",   "focus edt2b"};
+// The user's own keys wait while the host is in front.
+const std::vector<std::string> kSendStart = {"sending", "hold user keys", "foreground host"};
+const std::vector<std::string> kSendEnd = {
+    "sent",         "foreground bar", "edt2b = ''",         "edtKana = ''",
+    "edtKana = ''", "focus edt2b",    "give back user keys"};
+// The same around one key press.
+const std::vector<std::string> kKeyStart = {"hold user keys", "foreground host"};
+const std::vector<std::string> kKeyEnd = {"foreground bar", "focus edt2b", "give back user keys"};
 
 class BarKeys : public ::testing::Test {
   protected:
@@ -68,9 +73,7 @@ TEST_F(BarKeys, LoneSpacePostsOneSpaceAndEmptiesBothBoxes) {
         fake.log.clear();
         fake.kana = "stale";
         Type(space);
-        ExpectLog(Concat({{"foreground host"},
-                          KeyPress(0x20),
-                          {"foreground bar", "focus edt2b", "edt2b = ''", "edtKana = ''"}}),
+        ExpectLog(Concat({kKeyStart, KeyPress(0x20), kKeyEnd, {"edt2b = ''", "edtKana = ''"}}),
                   fake.log);
         EXPECT_EQ(fake.input, "");
         EXPECT_EQ(fake.kana, "");
@@ -111,8 +114,7 @@ TEST_F(BarKeys, MissingOrHungHostShowsTheMessageOnceAndChangesNothing) {
     fake.hostHung = false;
     fake.log.clear();
     bar.edt2bKeyDown(0x70, {});
-    ExpectLog(Concat({{"foreground host"}, KeyPress(0x70), {"foreground bar", "focus edt2b"}}),
-              fake.log);
+    ExpectLog(Concat({kKeyStart, KeyPress(0x70), kKeyEnd}), fake.log);
 }
 
 // Busy for a moment (it answers no message now, but the system does not
@@ -133,11 +135,9 @@ TEST_F(BarKeys, ABusyHostGetsTheKeysOfEveryCommand) {
          },
          Concat({kSendStart, KeyPress('T'), KeyPress(0x0D), kSendEnd})},
         {"lone space", [this] { Type(" "); },
-         Concat({{"foreground host"},
-                 KeyPress(0x20),
-                 {"foreground bar", "focus edt2b", "edt2b = ''", "edtKana = ''"}})},
+         Concat({kKeyStart, KeyPress(0x20), kKeyEnd, {"edt2b = ''", "edtKana = ''"}})},
         {"function key", [this] { bar.edt2bKeyDown(0x70, {}); },
-         Concat({{"foreground host"}, KeyPress(0x70), {"foreground bar", "focus edt2b"}})},
+         Concat({kKeyStart, KeyPress(0x70), kKeyEnd})},
     };
     for (const auto& command : commands) {
         SCOPED_TRACE(command.name);
@@ -152,7 +152,7 @@ TEST_F(BarKeys, ClosingTheBarDuringASendDropsTheRest) {
     int pumps = 0;
     fake.onPump = [&] { fake.closed = ++pumps == 3; }; // closed during ｧ's key-up
     bar.btnSendClick();
-    ExpectLog(Concat({kSendStart, KeyPress('3', true)}), fake.log);
+    ExpectLog(Concat({kSendStart, KeyPress('3', true), {"give back user keys"}}), fake.log);
 }
 
 TEST_F(BarKeys, NothingElseIsSentWhileASendRuns) {
@@ -172,15 +172,12 @@ TEST_F(BarKeys, NothingElseIsSentWhileASendRuns) {
 
     fake.log.clear();
     bar.edt2bKeyDown(0x70, {}); // afterwards as ever
-    ExpectLog(Concat({{"foreground host"}, KeyPress(0x70), {"foreground bar", "focus edt2b"}}),
-              fake.log);
+    ExpectLog(Concat({kKeyStart, KeyPress(0x70), kKeyEnd}), fake.log);
 }
 
 TEST_F(BarKeys, FunctionKeyGoesThroughSendACode) {
     bar.edt2bKeyDown(0x76, {}); // F7: Shift+F2
-    ExpectLog(
-        Concat({{"foreground host"}, KeyPress(0x71, true), {"foreground bar", "focus edt2b"}}),
-        fake.log);
+    ExpectLog(Concat({kKeyStart, KeyPress(0x71, true), kKeyEnd}), fake.log);
     fake.log.clear();
     bar.edt2bKeyDown('A', {});
     bar.edt2bKeyDown(0x7A, {}); // F11

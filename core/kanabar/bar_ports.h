@@ -55,6 +55,16 @@ class BarThread {
     // True once the bar has closed while its events were being pumped: the
     // program is ending, and the rest of a transmission is dropped.
     virtual bool Closed() = 0;
+    // While the host is in front for a transmission, the keys the user
+    // presses and releases would go to it: from HoldUserKeys on they reach
+    // no window and are kept, with those already waiting in the bar's queue.
+    // GiveBackUserKeys lets keys pass again and hands the kept ones, in
+    // order, to the bar in front (its queue: they are handled once the
+    // current event is over), as if typed then; a bar that has closed
+    // meanwhile gets none, but the kept releases are made, so that no key
+    // stays down.
+    virtual void HoldUserKeys() = 0;
+    virtual void GiveBackUserKeys() = 0;
 };
 
 // Controls and menu items that change with the screen mode.
@@ -78,6 +88,8 @@ class BarView {
     virtual void SetInputText(std::string_view text) = 0;
     virtual void SetKanaText(std::string_view text) = 0;
     virtual Size BarSize() = 0;
+    // The bar's window rectangle now (at start, its designed place).
+    virtual Rect BarRect() = 0;
     virtual void MoveTo(int left, int top) = 0;
     virtual void SetTopmost(bool topmost) = 0;
     virtual void ShowCommand(Command command, bool visible) = 0;
@@ -106,6 +118,8 @@ class Display {
     // The work area (the screen without the taskbar) of the monitor nearest
     // to window.
     virtual Rect WorkArea(WindowId window) = 0;
+    // The same for the monitor nearest to a place on the screen.
+    virtual Rect WorkAreaAt(const Rect& place) = 0;
     // Changes the resolution only, dynamically; the first change keeps the
     // mode in force. A refused change goes unnoticed.
     virtual void SetSize(int width, int height) = 0;

@@ -18,11 +18,16 @@ void Bar::FormCreate() {
     SetCommand4FullScreen(false);
     FullScreenMode = false;
     WindowId host = FindHostWindow(false);
-    if (host != 0) {
-        Rect rect = ports_.host.WindowRect(host);
-        MoveBarInside(rect.left, rect.bottom, ports_.display.WorkArea(host));
-        ports_.thread.PumpMessages();
+    if (host == 0) {
+        // The designed place, where the work area holds it (on a screen of
+        // 768 lines it would hang off the bottom edge).
+        Rect place = ports_.view.BarRect();
+        MoveBarInside(place.left, place.top, ports_.display.WorkAreaAt(place));
+        return;
     }
+    Rect rect = ports_.host.WindowRect(host);
+    MoveBarInside(rect.left, rect.bottom, ports_.display.WorkArea(host));
+    ports_.thread.PumpMessages();
 }
 
 void Bar::SetCommand4FullScreen(bool value) {

@@ -84,10 +84,30 @@ TEST_F(BarScreen, InFullScreenATallHostKeepsTheBarOnTheScreen) {
               (std::vector<std::string>{"move bar 0,424", "move bar 0,424", "move bar 0,424"}));
 }
 
-TEST_F(BarScreen, StartWithoutHostStaysAndSaysNothing) {
+// Without a host the bar keeps its designed place, (366, 736), where the
+// work area (the screen above a 40-pixel taskbar) holds it, and says nothing.
+TEST_F(BarScreen, StartWithoutHostKeepsItsPlaceOnTheWorkAreaAndSaysNothing) {
+    struct Case {
+        Size screen;
+        const char* bar;
+    } cases[] = {
+        {{1280, 1024}, "move bar 366,736"},
+        {{1024, 832}, "move bar 366,736"}, // just: the bar ends on the work area's edge
+        {{1024, 831}, "move bar 366,735"},
+        {{1024, 768}, "move bar 366,672"},
+        {{1366, 768}, "move bar 366,672"},
+        {{800, 600}, "move bar 154,504"},
+        {{640, 480}, "move bar 0,384"}, // narrower than the bar: its left end shows
+    };
     fake.hostPresent = false;
-    bar.FormCreate();
-    ExpectLog(kWindowCommands, fake.log);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar);
+        fake.log.clear();
+        fake.screen = c.screen;
+        fake.barRect = {366, 736, 1012, 792};
+        bar.FormCreate();
+        ExpectLog(Concat({kWindowCommands, {c.bar}}), fake.log);
+    }
 }
 
 TEST_F(BarScreen, ToFullScreenPlacesHostAndBar) {

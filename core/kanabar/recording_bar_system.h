@@ -58,7 +58,8 @@ class RecordingBarSystem : public HostWindows,
     int taskbarHeight = 40; // at the bottom of the screen
     std::string input, kana;
     bool menuBoxTicked = true, backdropVisible = false, barVisible = true;
-    Bar* bar = nullptr; // receives edt2bChange when edt2b is set
+    Rect barRect{366, 736, 1012, 792}; // its designed place
+    Bar* bar = nullptr;                // receives edt2bChange when edt2b is set
     bool closed = false;
     std::function<void()> onPump; // what the user does while events are pumped
     std::string hostClassName = host::kQ17Class.narrow;
@@ -96,6 +97,8 @@ class RecordingBarSystem : public HostWindows,
     void Sleep(int milliseconds) override {
         log.push_back("sleep " + std::to_string(milliseconds));
     }
+    void HoldUserKeys() override { log.push_back("hold user keys"); }
+    void GiveBackUserKeys() override { log.push_back("give back user keys"); }
 
     void ShowConnectFailure() override { log.push_back("failure box"); }
     void BringToFront() override { log.push_back("foreground bar"); }
@@ -114,8 +117,10 @@ class RecordingBarSystem : public HostWindows,
         kana = text;
     }
     Size BarSize() override { return {646, 56}; }
+    Rect BarRect() override { return barRect; }
     void MoveTo(int left, int top) override {
         log.push_back("move bar " + std::to_string(left) + "," + std::to_string(top));
+        barRect = {left, top, left + 646, top + 56};
     }
     void SetTopmost(bool topmost) override {
         log.push_back(topmost ? "bar topmost" : "bar not topmost");
@@ -149,6 +154,7 @@ class RecordingBarSystem : public HostWindows,
 
     Size CurrentSize() override { return screen; }
     Rect WorkArea(WindowId) override { return {0, 0, screen.width, screen.height - taskbarHeight}; }
+    Rect WorkAreaAt(const Rect&) override { return WorkArea(kHost); }
     void SetSize(int width, int height) override {
         if (!sizeKept) {
             keptScreen = screen;

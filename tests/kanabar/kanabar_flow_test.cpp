@@ -6,6 +6,7 @@
 
 #include "kanabar/form_main.h"
 #include "tests/kanabar/kanabar_rig.h"
+#include "tests/support/concat.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/real_input.h"
 #include "tests/support/wait.h"
@@ -17,6 +18,8 @@ using namespace q17::kanabar;
 
 class KanabarFlow : public ::testing::Test {
   protected:
+    explicit KanabarFlow(const std::string* ini = nullptr) : bar(ini) {}
+
     void SetUp() override {
         ASSERT_TRUE(host.ready());
         ASSERT_TRUE(bar.ready());
@@ -121,6 +124,218 @@ TEST_P(KanabarSendFlow, SendThenTypeAgainLandsInTheInputBox) {
 
 INSTANTIATE_TEST_SUITE_P(Flows, KanabarSendFlow, ::testing::ValuesIn(kSendFlows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the user presses, holds and releases while a text goes out reaches
+// the host not at all: it waits for the send to end and then lands in the
+// bar, in order, with the bar's idea of which keys are down right; the host,
+// in front meanwhile, gets the text's keys and, after them, what the user
+// sent meanwhile, and F6 afterwards (Shift+F1 when nothing is held, plain F6
+// with Shift or Ctrl) shows the bar's modifier state.
+enum class Moment {
+    FirstKey, // the text's first key-down has arrived
+    Middle,   // two of its five keys have gone
+    Return,   // the Return after it has gone down
+};
+
+struct Step {
+    Moment moment;
+    void (*act)();
+};
+
+struct DuringSend {
+    const char* name;
+    void (*start)(); // what sends, with the text in the input box
+    std::vector<Step> steps;
+    void (*after)();           // once the keyboard is in the input box again
+    const wchar_t* text;       // the input box's text then
+    std::vector<KeyRow> sends; // what reaches the host after the text
+};
+
+std::vector<KeyRow> Press(uint32_t code) {
+    return {{WM_KEYDOWN, code, 1}, {WM_KEYUP, code, 1}};
+}
+
+std::vector<KeyRow> ShiftPress(uint32_t code) {
+    return {{WM_KEYDOWN, VK_SHIFT, 1},
+            {WM_KEYDOWN, code, 1},
+            {WM_KEYUP, code, 1},
+            {WM_KEYUP, VK_SHIFT, 1}};
+}
+
+void PressReturn() {
+    PressKey(VK_RETURN);
+}
+
+void PressF6() {
+    PressKey(VK_F6);
+}
+
+const DuringSend kDuringSend[] = {
+    {"ShiftTapped",
+     PressReturn,
+     {{Moment::FirstKey, [] { PressKey(VK_SHIFT); }}},
+     PressF6,
+     L"",
+     ShiftPress(VK_F1)},
+    {"CtrlTapped",
+     PressReturn,
+     {{Moment::Middle, [] { PressKey(VK_CONTROL); }}},
+     PressF6,
+     L"",
+     ShiftPress(VK_F1)},
+    {"ShiftHeldFromTheFirstKeyToTheReturn",
+     PressReturn,
+     {{Moment::FirstKey, [] { KeyDown(VK_SHIFT); }}, {Moment::Return, [] { KeyUp(VK_SHIFT); }}},
+     PressF6,
+     L"",
+     ShiftPress(VK_F1)},
+    {"ShiftHeldAtTheReturnThatSends",
+     [] {
+         KeyDown(VK_SHIFT);
+         PressKey(VK_RETURN);
+     },
+     {{Moment::FirstKey, [] { KeyUp(VK_SHIFT); }}},
+     PressF6,
+     L"",
+     ShiftPress(VK_F1)},
+    {"CtrlHeldPastTheEnd",
+     PressReturn,
+     {{Moment::Middle, [] { KeyDown(VK_CONTROL); }}},
+     [] {
+         PressKey(VK_F6);
+         KeyUp(VK_CONTROL);
+     },
+     L"",
+     Press(VK_F6)},
+    {"ReturnReleasedAfterTheFirstKey",
+     [] { KeyDown(VK_RETURN); },
+     {{Moment::FirstKey, [] { KeyUp(VK_RETURN); }}},
+     PressF6,
+     L"",
+     ShiftPress(VK_F1)},
+    {"Kana",
+     PressReturn,
+     {{Moment::Middle, [] { TypeText(L"ｻﾝ"); }}},
+     PressF6,
+     L"ｻﾝ",
+     ShiftPress(VK_F1)},
+    {"KeysWithShift",
+     PressReturn,
+     {{Moment::FirstKey, [] { TypeKeys(L"xY"); }}},
+     PressF6,
+     L"xY",
+     ShiftPress(VK_F1)},
+    {"ALineAndReturn",
+     PressReturn,
+     {{Moment::Middle,
+       [] {
+           TypeText(L"ｶ");
+           PressKey(VK_RETURN);
+       }}},
+     PressF6,
+     L"",
+     Concat({Press('T'), Press(VK_RETURN), ShiftPress(VK_F1)})},
+    {"ReturnAtTheReturn",
+     PressReturn,
+     {{Moment::Return, PressReturn}},
+     PressF6,
+     L"",
+     Concat({Press(VK_RETURN), ShiftPress(VK_F1)})},
+};
+
+// Whether the host had the keyboard focus whenever a key went down in it:
+// the host is in front while keys go to it. (The Shift key-up after a
+// shifted key goes without a wait, so the bar may be in front again by the
+// time the host reads it.)
+bool FocusedAtEveryKeyDown(const std::vector<LogEvent>& events) {
+    bool focused = false;
+    for (const LogEvent& event : events) {
+        if (event.kind == "FOCUS") {
+            focused = event.ValueNumber() == 1;
+        } else if (event.kind == "KEY" && event.value == "WM_KEYDOWN" && !focused) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrintTo(const DuringSend& flow, std::ostream* out) {
+    *out << flow.name;
+}
+
+// Long enough to press and release keys at each part of a send: twelve
+// waits of 200 ms.
+const std::string kTiming200 = "[Env]\r\nTiming=200\r\n";
+
+class KanabarDuringSend : public KanabarFlow, public ::testing::WithParamInterface<DuringSend> {
+  protected:
+    KanabarDuringSend() : KanabarFlow(&kTiming200) {}
+
+    void WaitFor(Moment moment) {
+        const size_t keys[] = {1, 4, 11};
+        const size_t count = keys[static_cast<int>(moment)];
+        ASSERT_EQ(host.WaitForKeys(count).size(), count);
+    }
+};
+
+TEST_P(KanabarDuringSend, NothingReachesTheHostAndEverythingLandsInTheBarAfterwards) {
+    const DuringSend& flow = GetParam();
+    HWND input = bar.Control(IDC_EDT2B);
+    ClickInto(IDC_EDT2B);
+    TypeInto(IDC_EDT2B, L"アイウエオ");
+    flow.start();
+    for (const Step& step : flow.steps) {
+        WaitFor(step.moment);
+        step.act();
+    }
+    const std::vector<KeyRow> text =
+        Concat({Press('3'), Press('E'), Press('4'), Press('5'), Press('6'), Press(VK_RETURN)});
+    host.WaitForKeys(text.size());
+    ASSERT_TRUE(WaitForFocus(input)) << ReadInputFocus();
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(input) == flow.text; }, kInputWaitMs))
+        << ReadInputFocus();
+    flow.after();
+    const std::vector<KeyRow> sent = Concat({text, flow.sends});
+    host.WaitForKeys(sent.size());
+    EXPECT_TRUE(WaitForFocus(input)) << ReadInputFocus();
+    EXPECT_EQ(TextOf(input), flow.text);
+    ExpectKeySequence(sent, host.KeysWhenQuiet());
+    EXPECT_TRUE(FocusedAtEveryKeyDown(host.Events()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, KanabarDuringSend, ::testing::ValuesIn(kDuringSend),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class KanabarExitDuringSend : public KanabarFlow {
+  protected:
+    KanabarExitDuringSend() : KanabarFlow(&kTiming200) {}
+};
+
+// 終了 clicked in the middle of a send while the user holds a key down: the
+// press, kept for a bar that has gone, never goes down in the host, and the
+// send's own keys stop with a key-up.
+TEST_F(KanabarExitDuringSend, AKeyHeldMeanwhileNeverGoesDownInTheHost) {
+    ClickInto(IDC_EDT2B);
+    TypeInto(IDC_EDT2B, L"アイウエオ");
+    PressKey(VK_RETURN);
+    host.WaitForKeys(1);
+    KeyDown('X');
+    ASSERT_TRUE(Click(bar.Control(IDC_BTNEXIT)));
+    ASSERT_TRUE(bar.process().WaitForExit().has_value());
+    KeyUp('X');
+    std::vector<KeyMessage> keys = host.KeysWhenQuiet();
+    ASSERT_FALSE(keys.empty());
+    size_t downs = 0, ups = 0;
+    for (const KeyMessage& key : keys) {
+        if (key.message == WM_KEYDOWN) {
+            ++downs;
+            EXPECT_EQ(key.lParam, 1u) << "a key-down of the user's: 0x" << std::hex << key.wParam;
+        } else if (key.lParam == 1) {
+            ++ups;
+        }
+    }
+    EXPECT_EQ(downs, ups); // Kanabar's last key went up
+}
 
 // Each way back to the bar: the keyboard is in the box that had it.
 struct ReturnFlow {

@@ -209,10 +209,19 @@ class KanabarWithoutHost : public ::testing::Test {
     KanabarUnderTest bar;
 };
 
-TEST_F(KanabarWithoutHost, StaysAtItsPlaceWithoutAMessage) {
+// At its designed place (366, 736) the bar would hang off the bottom of the
+// 1024 x 768 desktop: it keeps its left edge and sits on the work area's
+// bottom edge, 終了 within reach.
+TEST_F(KanabarWithoutHost, KeepsItsPlaceOnTheWorkAreaWithoutAMessage) {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    ASSERT_LT(work.bottom, 736 + 56);
     RECT rect = bar.BarRect();
     EXPECT_EQ(rect.left, 366);
-    EXPECT_EQ(rect.top, 736);
+    EXPECT_EQ(rect.bottom, work.bottom);
+    EXPECT_EQ(rect.right - rect.left, 646);
+    HWND exit = bar.Control(IDC_BTNEXIT);
+    EXPECT_EQ(WindowFromPoint(CenterOf(exit)), exit);
     EXPECT_EQ(bar.OpenMessageBoxes(), 0);
 }
 

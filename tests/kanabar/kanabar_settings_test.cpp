@@ -2,6 +2,8 @@
 // damaged or hostile, which must give defaults and never stop the bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kanabar/form_main.h"
 #include "tests/kanabar/kanabar_rig.h"
 #include "tests/support/key_sequence.h"
@@ -15,7 +17,7 @@ using namespace q17::kanabar;
 struct DockCase {
     const char* name;
     std::string ini;
-    bool docks; // under a Q17 stand-in at (100, 50)-(746, 519)
+    bool docks; // under a Q17 stand-in at (100, 50)-(746, 519), else at its own place
 };
 
 std::string Garbage() {
@@ -51,9 +53,13 @@ TEST_P(KanabarSettingsFile, StartsAndDocksOrStays) {
     ASSERT_TRUE(host.ready());
     KanabarUnderTest bar(&GetParam().ini);
     ASSERT_TRUE(bar.ready());
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    // Its own place, (366, 736), kept on the work area.
+    const int ownTop = std::min<int>(736, work.bottom - 56);
     RECT rect = bar.BarRect();
     EXPECT_EQ(rect.left, GetParam().docks ? 100 : 366);
-    EXPECT_EQ(rect.top, GetParam().docks ? 519 : 736);
+    EXPECT_EQ(rect.top, GetParam().docks ? 519 : ownTop);
     EXPECT_EQ(bar.OpenMessageBoxes(), 0);
     EXPECT_TRUE(bar.process().running());
 }

@@ -208,6 +208,14 @@ void PressKeys(std::initializer_list<WORD> keys) {
     Send(std::move(inputs));
 }
 
+void KeyDown(WORD virtualKey) {
+    Send({KeyInput(virtualKey, false)});
+}
+
+void KeyUp(WORD virtualKey) {
+    Send({KeyInput(virtualKey, true)});
+}
+
 std::wstring TextOf(HWND control) {
     LRESULT length = 0;
     if (!win::SendWithin(control, WM_GETTEXTLENGTH, 0, 0, kInputWaitMs, &length)) {

@@ -54,6 +54,9 @@ void PressKey(WORD virtualKey);
 // A combination: the keys go down in order and up in reverse, in one
 // SendInput, e.g. PressKeys({VK_MENU, VK_F4}) or PressKeys({VK_CONTROL, 'X'}).
 void PressKeys(std::initializer_list<WORD> keys);
+// A key going down and staying down, and its release: a finger held on it.
+void KeyDown(WORD virtualKey);
+void KeyUp(WORD virtualKey);
 
 // The text of a control of any process (WM_GETTEXT; GetWindowText of
 // another process's control gives only its caption). Empty when the

@@ -37,22 +37,22 @@ void TyperBar::EnterFullScreen() {
     SetWindowTextW(screenButton_, L"ウィンドウ");
     EnableWindow(targetBox_, FALSE);
     fullScreen_ = true;
-    // Asked without waiting: a hung emulator must not hold the bar. On top,
-    // but not activated: the keyboard stays in the bar.
-    win::PlaceNoWait(targetHandle_, HWND_TOP, kFullScreenTargetCorner.x, kFullScreenTargetCorner.y,
-                     0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    // Asked without waiting: a hung emulator must not hold the bar. Above
+    // all other windows, with the bar, but not activated: the keyboard stays
+    // in the bar.
+    win::PlaceNoWait(targetHandle_, HWND_TOPMOST, kFullScreenTargetCorner.x,
+                     kFullScreenTargetCorner.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     RECT bar{};
     GetWindowRect(hwnd(), &bar);
     SIZE screen = win::CurrentDisplaySize();
     Rect place =
         FullScreenBarRect({rect.left, rect.top, rect.right, rect.bottom}, bar.right - bar.left,
                           bar.bottom - bar.top, {0, 0, screen.cx, screen.cy});
-    SetWindowPos(hwnd(), nullptr, place.left, place.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // Disabled, so it takes no input; it goes directly behind the bar.
+    SetWindowPos(hwnd(), HWND_TOPMOST, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    // Disabled, so it takes no input; it goes under the target and the bar.
     blackBackdrop_.emplace();
     blackBackdrop_->Create(kBackdropClass, L"", kBackdropPlace);
-    blackBackdrop_->ShowBehind(hwnd());
+    blackBackdrop_->ShowUnderTopmost();
 }
 
 void TyperBar::LeaveFullScreen() {
@@ -62,13 +62,14 @@ void TyperBar::LeaveFullScreen() {
     EnableWindow(targetBox_, TRUE);
     fullScreen_ = false;
     blackBackdrop_.reset();
+    SetWindowPos(hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     PutTargetBack();
     win::Answers(targetHandle_); // a live target takes the move before the bar docks to it
     DockToTarget();
 }
 
 void TyperBar::PutTargetBack() {
-    win::PlaceNoWait(targetHandle_, HWND_TOP, savedTargetLeft_, savedTargetTop_, 0, 0,
+    win::PlaceNoWait(targetHandle_, HWND_NOTOPMOST, savedTargetLeft_, savedTargetTop_, 0, 0,
                      SWP_NOSIZE | SWP_NOACTIVATE);
 }
 

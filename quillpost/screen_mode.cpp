@@ -1,5 +1,6 @@
-// Full-screen mode: the display at 640 x 480, the target at (-3, -21), the
-// bar under it and a black backdrop behind both; and the way back.
+// Full-screen mode: the display at 640 x 480, the target moved up and left
+// so that its frame and caption lie off the screen, the bar under it and a
+// black backdrop behind both; and the way back.
 #include "core/quillpost/placement.h"
 #include "quillpost/typer_bar.h"
 #include "win/foreign_window.h"
@@ -40,14 +41,16 @@ void TyperBar::EnterFullScreen() {
     // Asked without waiting: a hung emulator must not hold the bar. Above
     // all other windows, with the bar, but not activated: the keyboard stays
     // in the bar.
-    win::PlaceNoWait(targetHandle_, HWND_TOPMOST, kFullScreenTargetCorner.x,
-                     kFullScreenTargetCorner.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    // Its frame and caption go off the screen, its menu bar stays.
+    const Point corner = geometry::FullScreenCorner(win::MeasureLayout(targetHandle_), true);
+    win::PlaceNoWait(targetHandle_, HWND_TOPMOST, corner.x, corner.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOACTIVATE);
     RECT bar{};
     GetWindowRect(hwnd(), &bar);
     SIZE screen = win::CurrentDisplaySize();
     Rect place =
-        FullScreenBarRect({rect.left, rect.top, rect.right, rect.bottom}, bar.right - bar.left,
-                          bar.bottom - bar.top, {0, 0, screen.cx, screen.cy});
+        FullScreenBarRect({rect.left, rect.top, rect.right, rect.bottom}, corner,
+                          bar.right - bar.left, bar.bottom - bar.top, {0, 0, screen.cx, screen.cy});
     SetWindowPos(hwnd(), HWND_TOPMOST, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     // Disabled, so it takes no input; it goes under the target and the bar.
     blackBackdrop_.emplace();

@@ -487,10 +487,12 @@ void MainForm::ToFullScreen() {
     displayMode_.Switch(640, 480, CDS_FULLSCREEN);
     SetCaption(IdScreenMode, kWindowCaption);
     fullScreen_ = true;
-    // The host and the bar above all other windows, the backdrop under them:
-    // it takes no input, so the bar's buttons stay within reach.
-    win::PlaceNoWait(hostWnd_, HWND_TOPMOST, -3, -21, 0, 0, SWP_NOSIZE);
-    SetWindowPos(hwnd(), HWND_TOPMOST, 0, (host.bottom - host.top) - 21, 0, 0,
+    // The host's frame and caption off the screen, its menu bar shown, the
+    // bar right under it; both above all other windows, the backdrop under
+    // them: it takes no input, so the bar's buttons stay within reach.
+    const geometry::Point corner = geometry::FullScreenCorner(win::MeasureLayout(hostWnd_), true);
+    win::PlaceNoWait(hostWnd_, HWND_TOPMOST, corner.x, corner.y, 0, 0, SWP_NOSIZE);
+    SetWindowPos(hwnd(), HWND_TOPMOST, 0, corner.y + (host.bottom - host.top), 0, 0,
                  SWP_NOSIZE | SWP_NOACTIVATE);
     backdrop_.emplace();
     backdrop_->Create(kBackdropClass, L"", kBackdropPlace);

@@ -14,6 +14,7 @@
 #include "rapidkey/main_form.h"
 #include "tests/support/built_files.h"
 #include "tests/support/child_process.h"
+#include "tests/support/display_dpi.h"
 #include "tests/support/real_input.h"
 #include "tests/support/stacking.h"
 #include "tests/support/standin_emulator.h"
@@ -29,6 +30,7 @@ struct Program {
     int enterId; // the button that enters full-screen mode
     int leaveId; // the one that leaves it
     int quitId;
+    int menuBoxId; // the box that hides the emulator's menu bar; 0 for none
 };
 
 void PrintTo(const Program& program, std::ostream* out) {
@@ -37,11 +39,11 @@ void PrintTo(const Program& program, std::ostream* out) {
 
 const Program kPrograms[] = {
     {"Kanabar", L"kanabar/Kanabar.exe", L"TfrmMain", L"TfrmBack", kanabar::IDC_BTNFULLSCREEN,
-     kanabar::IDC_BTNBACK2WINDOWS, kanabar::IDC_BTNEXIT},
+     kanabar::IDC_BTNBACK2WINDOWS, kanabar::IDC_BTNEXIT, kanabar::IDC_CBDISPMENU},
     {"Rapidkey", L"rapidkey/Rapidkey.exe", L"Q17RapidkeyBar", L"Q17RapidkeyBackdrop",
-     rapidkey::IdScreenMode, rapidkey::IdScreenMode, rapidkey::IdQuit},
+     rapidkey::IdScreenMode, rapidkey::IdScreenMode, rapidkey::IdQuit, 0},
     {"Quillpost", L"quillpost/Quillpost.exe", quillpost::kBarClass, L"QuillpostBlackBackdrop",
-     quillpost::kScreenButtonId, quillpost::kScreenButtonId, quillpost::kQuitButtonId},
+     quillpost::kScreenButtonId, quillpost::kScreenButtonId, quillpost::kQuitButtonId, 0},
 };
 
 // A top-level window of the process with the class, or null.
@@ -158,6 +160,62 @@ TEST_P(ProgramFullScreen, EmulatorAndBarLieAboveTheBackdropOnEveryEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramFullScreen, ::testing::ValuesIn(kPrograms),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The emulator's first move after since (microseconds of its log's clock).
+std::optional<LogEvent> MoveAfter(const StandinEmulator& host, std::int64_t since) {
+    return host.WaitForEvent("MOVE", [since](const LogEvent& e) { return e.usec > since; });
+}
+
+std::string Describe(const LogEvent& move) {
+    std::string text = "window at ";
+    for (const char* name : {"x", "y", "client_x", "client_y", "caption_bottom"}) {
+        text += std::string(name) + "=" + std::to_string(move.Number(name)) + " ";
+    }
+    return text;
+}
+
+class ProgramFullScreenAtDpi : public ::testing::TestWithParam<std::tuple<Program, DWORD>> {};
+
+// The emulator's frame and caption go just off the screen, so that its menu
+// bar starts at the screen's top-left corner; and its picture does once the
+// menu bar is hidden too. The DPI is a parameter (Wine grows frames,
+// captions and menu bars with it): at 144 and 192 DPI, Wine 8 hands the
+// programs the emulator's frame scaled down to 96 DPI, still to be solved.
+TEST_P(ProgramFullScreenAtDpi, TheEmulatorsMenuBarOrPictureStartsAtTheScreensCorner) {
+    const auto& [program, dpi] = GetParam();
+    ScopedDisplayDpi scoped(dpi);
+    StandinEmulator host(L"Q17");
+    ASSERT_TRUE(host.ready());
+    ProgramUnderTest tool(program);
+    ASSERT_TRUE(tool.ready());
+
+    std::int64_t since = NowMicroseconds();
+    ASSERT_TRUE(Click(tool.Control(program.enterId)));
+    std::optional<LogEvent> moved = MoveAfter(host, since);
+    ASSERT_TRUE(moved.has_value());
+    SCOPED_TRACE(Describe(*moved));
+    EXPECT_EQ(moved->Number("client_x"), 0);
+    EXPECT_EQ(moved->Number("caption_bottom"), 0);
+    EXPECT_LT(moved->Number("caption_bottom"), moved->Number("client_y")); // a menu bar between
+    if (program.menuBoxId != 0) {
+        since = NowMicroseconds();
+        ASSERT_TRUE(Click(tool.Control(program.menuBoxId)));
+        moved = MoveAfter(host, since);
+        ASSERT_TRUE(moved.has_value());
+        SCOPED_TRACE(Describe(*moved));
+        EXPECT_EQ(moved->Number("client_x"), 0);
+        EXPECT_EQ(moved->Number("client_y"), 0);
+    }
+    ASSERT_TRUE(Click(tool.Control(program.leaveId)));
+    EXPECT_TRUE(WaitUntil([&] { return !tool.BackdropShown(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramFullScreenAtDpi,
+                         ::testing::Combine(::testing::ValuesIn(kPrograms), ::testing::Values(96u)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "At" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 } // namespace
 } // namespace q17::test

@@ -50,6 +50,10 @@ Rect Win32HostWindows::WindowRect(WindowId window) {
     return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
+geometry::WindowLayout Win32HostWindows::Layout(WindowId window) {
+    return win::MeasureLayout(Handle(window));
+}
+
 void Win32HostWindows::Place(WindowId window, bool topmost, int left, int top, int width,
                              int height) {
     win::PlaceNoWait(Handle(window), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, left, top, width,

@@ -14,6 +14,7 @@ class Win32HostWindows : public HostWindows {
     void PostKey(WindowId window, std::uint32_t message, std::uint8_t code) override;
     void SetForeground(WindowId window) override;
     Rect WindowRect(WindowId window) override;
+    geometry::WindowLayout Layout(WindowId window) override;
     void Place(WindowId window, bool topmost, int left, int top, int width, int height) override;
 };
 

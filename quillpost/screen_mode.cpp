@@ -1,5 +1,6 @@
-// Full-screen mode: the display at 640 x 480, the target at (-3, -21), the
-// bar under it and a black backdrop behind both; and the way back.
+// Full-screen mode: the display at 640 x 480, the target moved up and left
+// so that its frame and caption lie off the screen, the bar under it and a
+// black backdrop behind both; and the way back.
 #include "core/quillpost/placement.h"
 #include "quillpost/typer_bar.h"
 #include "win/foreign_window.h"
@@ -37,22 +38,24 @@ void TyperBar::EnterFullScreen() {
     SetWindowTextW(screenButton_, L"ウィンドウ");
     EnableWindow(targetBox_, FALSE);
     fullScreen_ = true;
-    // Asked without waiting: a hung emulator must not hold the bar. On top,
-    // but not activated: the keyboard stays in the bar.
-    win::PlaceNoWait(targetHandle_, HWND_TOP, kFullScreenTargetCorner.x, kFullScreenTargetCorner.y,
-                     0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    // Asked without waiting: a hung emulator must not hold the bar. Above
+    // all other windows, with the bar, but not activated: the keyboard stays
+    // in the bar.
+    // Its frame and caption go off the screen, its menu bar stays.
+    const Point corner = geometry::FullScreenCorner(win::MeasureLayout(targetHandle_), true);
+    win::PlaceNoWait(targetHandle_, HWND_TOPMOST, corner.x, corner.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOACTIVATE);
     RECT bar{};
     GetWindowRect(hwnd(), &bar);
     SIZE screen = win::CurrentDisplaySize();
     Rect place =
-        FullScreenBarRect({rect.left, rect.top, rect.right, rect.bottom}, bar.right - bar.left,
-                          bar.bottom - bar.top, {0, 0, screen.cx, screen.cy});
-    SetWindowPos(hwnd(), nullptr, place.left, place.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // Disabled, so it takes no input; it goes directly behind the bar.
+        FullScreenBarRect({rect.left, rect.top, rect.right, rect.bottom}, corner,
+                          bar.right - bar.left, bar.bottom - bar.top, {0, 0, screen.cx, screen.cy});
+    SetWindowPos(hwnd(), HWND_TOPMOST, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    // Disabled, so it takes no input; it goes under the target and the bar.
     blackBackdrop_.emplace();
     blackBackdrop_->Create(kBackdropClass, L"", kBackdropPlace);
-    blackBackdrop_->ShowBehind(hwnd());
+    blackBackdrop_->ShowUnderTopmost();
 }
 
 void TyperBar::LeaveFullScreen() {
@@ -62,13 +65,14 @@ void TyperBar::LeaveFullScreen() {
     EnableWindow(targetBox_, TRUE);
     fullScreen_ = false;
     blackBackdrop_.reset();
+    SetWindowPos(hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     PutTargetBack();
     win::Answers(targetHandle_); // a live target takes the move before the bar docks to it
     DockToTarget();
 }
 
 void TyperBar::PutTargetBack() {
-    win::PlaceNoWait(targetHandle_, HWND_TOP, savedTargetLeft_, savedTargetTop_, 0, 0,
+    win::PlaceNoWait(targetHandle_, HWND_NOTOPMOST, savedTargetLeft_, savedTargetTop_, 0, 0,
                      SWP_NOSIZE | SWP_NOACTIVATE);
 }
 

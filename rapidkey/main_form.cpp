@@ -531,12 +531,16 @@ void MainForm::ToFullScreen() {
     displayMode_.Switch(640, 480, CDS_FULLSCREEN);
     SetCaption(IdScreenMode, kWindowCaption);
     fullScreen_ = true;
-    win::PlaceNoWait(hostWnd_, HWND_TOP, -3, -21, 0, 0, SWP_NOSIZE);
-    SetWindowPos(hwnd(), nullptr, 0, (host.bottom - host.top) - 21, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The host's frame and caption off the screen, its menu bar shown, the
+    // bar right under it; both above all other windows, the backdrop under
+    // them: it takes no input, so the bar's buttons stay within reach.
+    const geometry::Point corner = geometry::FullScreenCorner(win::MeasureLayout(hostWnd_), true);
+    win::PlaceNoWait(hostWnd_, HWND_TOPMOST, corner.x, corner.y, 0, 0, SWP_NOSIZE);
+    SetWindowPos(hwnd(), HWND_TOPMOST, 0, corner.y + (host.bottom - host.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOACTIVATE);
     backdrop_.emplace();
     backdrop_->Create(kBackdropClass, L"", kBackdropPlace);
-    backdrop_->ShowBehind(hwnd());
+    backdrop_->ShowUnderTopmost();
 }
 
 void MainForm::BackFromFullScreen() {
@@ -545,6 +549,7 @@ void MainForm::BackFromFullScreen() {
     SetCaption(IdScreenMode, kFullScreenCaption);
     fullScreen_ = false;
     backdrop_.reset();
+    SetWindowPos(hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     PutHostBack();
     win::Answers(hostWnd_); // answered once it has moved, unless it hangs
     AlignToHost();
@@ -574,7 +579,7 @@ void MainForm::LeaveFullScreenForGood() {
 }
 
 void MainForm::PutHostBack() {
-    win::PlaceNoWait(hostWnd_, HWND_TOP, savedHostPos_.x, savedHostPos_.y, 0, 0, SWP_NOSIZE);
+    win::PlaceNoWait(hostWnd_, HWND_NOTOPMOST, savedHostPos_.x, savedHostPos_.y, 0, 0, SWP_NOSIZE);
 }
 
 void MainForm::OnDestroy() {

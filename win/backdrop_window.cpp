@@ -1,5 +1,5 @@
-// The backdrop window: black, behind a given window or maximized over the
-// whole screen, never topmost.
+// The backdrop window: black, under the topmost windows or maximized over
+// the whole screen, never topmost itself.
 #include "win/backdrop_window.h"
 
 namespace q17::win {
@@ -16,9 +16,9 @@ bool BackdropWindow::Create(const wchar_t* className, const wchar_t* caption, co
                               nullptr) != nullptr;
 }
 
-void BackdropWindow::ShowBehind(HWND inFront) {
+void BackdropWindow::ShowUnderTopmost() {
     ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
-    SetWindowPos(hwnd(), inFront, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void BackdropWindow::ShowOverScreen(bool visible) {

@@ -15,9 +15,12 @@ class BackdropWindow : public Window {
     bool Create(const wchar_t* className, const wchar_t* caption, const RECT& place,
                 std::function<void()> onDoubleClick = nullptr);
 
-    // Shows it without activating it, directly behind inFront in the window
-    // order.
-    void ShowBehind(HWND inFront);
+    // Shows it without activating it on top of the ordinary windows and
+    // under the topmost ones, where the full-screen modes put the emulator
+    // and the bar. Only the band keeps it behind them: a moment after it
+    // appears, Wine raises it to the top of its band, above a window it was
+    // placed behind.
+    void ShowUnderTopmost();
     // Shows it maximized, which covers the whole screen, taskbar included;
     // or hides it.
     void ShowOverScreen(bool visible);

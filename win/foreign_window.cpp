@@ -48,4 +48,32 @@ void ShowNoWait(HWND window, int command) {
     ShowWindowAsync(window, command);
 }
 
+namespace {
+
+int MenuBarHeight(HWND window) {
+    if (GetMenu(window) == nullptr) {
+        return 0;
+    }
+    MENUBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    if (!IsHungAppWindow(window) && GetMenuBarInfo(window, OBJID_MENU, 0, &bar) &&
+        bar.rcBar.bottom > bar.rcBar.top) {
+        return bar.rcBar.bottom - bar.rcBar.top;
+    }
+    return GetSystemMetrics(SM_CYMENU);
+}
+
+} // namespace
+
+geometry::WindowLayout MeasureLayout(HWND window) {
+    // Both rectangles from one call, so that they are of one moment.
+    WINDOWINFO info{};
+    info.cbSize = sizeof info;
+    GetWindowInfo(window, &info);
+    const RECT& rect = info.rcWindow;
+    return {{rect.left, rect.top, rect.right, rect.bottom},
+            {info.rcClient.left, info.rcClient.top},
+            MenuBarHeight(window)};
+}
+
 } // namespace q17::win

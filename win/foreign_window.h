@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "core/geometry/window_layout.h"
+
 namespace q17::win {
 
 // How long a check that a window's thread answers may wait.
@@ -53,5 +55,12 @@ void PlaceNoWait(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UI
 
 // ShowWindowAsync: the same for a show command (SW_RESTORE, SW_HIDE, ...).
 void ShowNoWait(HWND window, int command);
+
+// Where window's client area and menu bar lie on the screen (GetWindowInfo),
+// read without sending it anything (a hung window answers as fast as a live one). The
+// menu bar's height comes from GetMenuBarInfo; where that cannot read it
+// (Wine cannot read another process's menus) or the window counts as hung,
+// a window with a menu gets the system's menu-bar height.
+geometry::WindowLayout MeasureLayout(HWND window);
 
 } // namespace q17::win

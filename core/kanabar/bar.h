@@ -67,7 +67,10 @@ class Bar {
 
   private:
     void BringHostToFront(WindowId host);
-    void PlaceHostAt(int top);
+    // The host's full-screen corner: the settings' place where they set
+    // it, else the one measured at the switch.
+    geometry::Point FullScreenPlace(bool withMenu) const;
+    void PlaceHostAt(bool withMenu);
     void MoveBarUnderFullScreenHost(int hostTop);
     void MoveBarInside(int left, int top, const Rect& area);
 
@@ -78,6 +81,7 @@ class Bar {
     bool transmitting_ = false;
     bool FullScreenMode = false;
     int SavedHostLeft = 0, SavedHostTop = 0, SavedHostWidth = 0, SavedHostHeight = 0;
+    geometry::Point measuredWithMenu_, measuredWithoutMenu_;
 };
 
 } // namespace q17::kanabar

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/geometry/rect.h"
+#include "core/geometry/window_layout.h"
 #include "core/host/emulator_window.h"
 
 namespace q17::kanabar {
@@ -38,6 +39,9 @@ class HostWindows {
     virtual void PostKey(WindowId window, std::uint32_t message, std::uint8_t code) = 0;
     virtual void SetForeground(WindowId window) = 0;
     virtual Rect WindowRect(WindowId window) = 0;
+    // Where its client area and menu bar lie, read without waiting for its
+    // thread.
+    virtual geometry::WindowLayout Layout(WindowId window) = 0;
     // Asks the window to move and size itself without activating it, into
     // or out of the topmost band, without waiting for its thread: a hung
     // host makes the move once it answers again, and WindowRect shows the

@@ -1,5 +1,6 @@
 // Docking under the host and the full-screen mode: a 640 x 480 display, the
-// host moved up and left over a black backdrop, the bar right under it. The
+// host moved up and left (its frame, caption and, when asked, menu bar off
+// the screen) over a black backdrop, the bar right under it. The
 // bar always stays where it can be seen: where its place under the host
 // falls off the work area (or, in full-screen mode, the screen), it goes to
 // the nearest place inside.
@@ -55,13 +56,16 @@ void Bar::ToFullScreen() {
     SavedHostTop = rect.top;
     SavedHostWidth = rect.right - rect.left;
     SavedHostHeight = rect.bottom - rect.top;
+    const geometry::WindowLayout layout = ports_.host.Layout(host);
+    measuredWithMenu_ = geometry::FullScreenCorner(layout, true);
+    measuredWithoutMenu_ = geometry::FullScreenCorner(layout, false);
     ports_.host.SetForeground(host);
     ports_.thread.PumpMessages();
     if (!FullScreenMode) {
         return; // left while the bar's messages ran
     }
-    ports_.host.Place(host, true, settings_.posLeft, settings_.withMenuPosTop, SavedHostWidth,
-                      SavedHostHeight);
+    const geometry::Point place = FullScreenPlace(true);
+    ports_.host.Place(host, true, place.x, place.y, SavedHostWidth, SavedHostHeight);
     if (!ports_.view.MenuBoxTicked()) {
         ports_.view.TickMenuBox();
         cbDispMenuClick(true);
@@ -71,20 +75,27 @@ void Bar::ToFullScreen() {
         return;
     }
     ports_.view.SetTopmost(true);
-    MoveBarUnderFullScreenHost(settings_.withMenuPosTop);
+    MoveBarUnderFullScreenHost(FullScreenPlace(true).y);
     ports_.view.BringToFront();
     ports_.view.FocusInput();
 }
 
 void Bar::withMenu() {
-    PlaceHostAt(settings_.withMenuPosTop);
+    PlaceHostAt(true);
 }
 
 void Bar::withoutMenu() {
-    PlaceHostAt(settings_.withoutMenuPosTop);
+    PlaceHostAt(false);
 }
 
-void Bar::PlaceHostAt(int top) {
+geometry::Point Bar::FullScreenPlace(bool withMenu) const {
+    const geometry::Point measured = withMenu ? measuredWithMenu_ : measuredWithoutMenu_;
+    const std::optional<int>& top =
+        withMenu ? settings_.withMenuPosTop : settings_.withoutMenuPosTop;
+    return {settings_.posLeft.value_or(measured.x), top.value_or(measured.y)};
+}
+
+void Bar::PlaceHostAt(bool withMenu) {
     if (!FullScreenMode) {
         return;
     }
@@ -92,8 +103,9 @@ void Bar::PlaceHostAt(int top) {
     if (host == 0) {
         return;
     }
-    ports_.host.Place(host, true, settings_.posLeft, top, SavedHostWidth, SavedHostHeight);
-    MoveBarUnderFullScreenHost(top);
+    const geometry::Point place = FullScreenPlace(withMenu);
+    ports_.host.Place(host, true, place.x, place.y, SavedHostWidth, SavedHostHeight);
+    MoveBarUnderFullScreenHost(place.y);
 }
 
 // The host keeps its size where it is placed, so its bottom edge is known

@@ -2,6 +2,8 @@
 // screen and back, the menu-bar box, double clicks and exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/kanabar/bar.h"
 #include "core/kanabar/recording_bar_system.h"
 #include "tests/support/concat.h"
@@ -257,6 +259,24 @@ TEST_F(BarScreen, SettingsMoveTheHost) {
     custom.ToFullScreen();
     custom.cbDispMenuClick(false);
     EXPECT_EQ(fake.hostRect, (Rect{-8, -50, 638, 394}));
+}
+
+// Unset places come from the host's window: its frame, caption and (menu
+// box unticked) menu bar just off the screen, at any frame size; a set one
+// still wins.
+TEST_F(BarScreen, UnsetPlacesAreMeasuredFromTheHostsWindow) {
+    fake.hostFrame = 5;
+    fake.hostClientTop = 61;
+    fake.hostMenuBar = 28;
+    Settings settings;
+    settings.withoutMenuPosTop = -50;
+    Bar custom(settings, fake.Ports());
+    custom.ToFullScreen();
+    EXPECT_EQ(fake.hostRect, (Rect{-5, -33, 641, 411}));
+    EXPECT_NE(std::find(fake.log.begin(), fake.log.end(), "move bar 0,411"), fake.log.end());
+    custom.cbDispMenuClick(false);
+    EXPECT_EQ(fake.hostRect, (Rect{-5, -50, 641, 394}));
+    EXPECT_EQ(fake.log.back(), "move bar 0,394");
 }
 
 } // namespace

@@ -53,6 +53,9 @@ class RecordingBarSystem : public HostWindows,
     bool hostAnswers = true;
     bool hostHung = false;
     Rect hostRect{100, 50, 746, 494};
+    // Where its client area and menu bar lie in it: Q17's window with the
+    // classic frame (3 pixels), caption (18) and menu bar (20).
+    int hostFrame = 3, hostClientTop = 41, hostMenuBar = 20;
     bool hostTopmost = false;
     Size screen{1024, 768};
     int taskbarHeight = 40; // at the bottom of the screen
@@ -80,6 +83,9 @@ class RecordingBarSystem : public HostWindows,
     bool Answers(WindowId) override { return hostAnswers; }
     bool Hung(WindowId) override { return hostHung; }
     Rect WindowRect(WindowId) override { return hostRect; }
+    geometry::WindowLayout Layout(WindowId) override {
+        return {hostRect, {hostRect.left + hostFrame, hostRect.top + hostClientTop}, hostMenuBar};
+    }
     void Place(WindowId, bool topmost, int left, int top, int width, int height) override {
         hostRect = {left, top, left + width, top + height};
         hostTopmost = topmost;

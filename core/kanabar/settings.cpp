@@ -36,7 +36,9 @@ unsigned TakeRadix(std::string_view& text) {
 
 } // namespace
 
-int ParseSettingInt(std::string_view value, int fallback) {
+namespace {
+
+std::optional<int> ParseOptionalInt(std::string_view value) {
     std::string_view text = TrimBlanks(value);
     const bool negative = text::TakeSign(text);
     const unsigned radix = TakeRadix(text);
@@ -45,10 +47,16 @@ int ParseSettingInt(std::string_view value, int fallback) {
                                     : std::numeric_limits<int>::max();
     const std::optional<std::uint64_t> digits = text::WholeNumber(text, radix, limit);
     if (!digits) {
-        return fallback;
+        return std::nullopt;
     }
     const auto magnitude = static_cast<std::int64_t>(*digits);
     return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+} // namespace
+
+int ParseSettingInt(std::string_view value, int fallback) {
+    return ParseOptionalInt(value).value_or(fallback);
 }
 
 Settings ReadSettings(SettingsSource& source) {
@@ -58,9 +66,14 @@ Settings ReadSettings(SettingsSource& source) {
             field = ParseSettingInt(*value, field);
         }
     };
-    readInt("PosLeft", settings.posLeft);
-    readInt("withMenuPosTop", settings.withMenuPosTop);
-    readInt("withoutMenuPosTop", settings.withoutMenuPosTop);
+    auto readPlace = [&source](std::string_view key, std::optional<int>& field) {
+        if (std::optional<std::string> value = source.Read(key)) {
+            field = ParseOptionalInt(*value);
+        }
+    };
+    readPlace("PosLeft", settings.posLeft);
+    readPlace("withMenuPosTop", settings.withMenuPosTop);
+    readPlace("withoutMenuPosTop", settings.withoutMenuPosTop);
     readInt("Timing", settings.timing);
     if (settings.timing < 0) {
         settings.timing = 0;

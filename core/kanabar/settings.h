@@ -11,10 +11,13 @@
 namespace q17::kanabar {
 
 struct Settings {
-    int posLeft = -3;            // host's left edge in full-screen mode
-    int withMenuPosTop = -21;    // host's top edge, menu bar shown
-    int withoutMenuPosTop = -41; // host's top edge, menu bar hidden
-    int timing = 70;             // ms of wait after each key-down and key-up, 0 or more
+    // The host's place in full-screen mode, when set; an unset one is
+    // measured from the host's window (its frame, caption and, when hidden,
+    // menu bar just off the screen).
+    std::optional<int> posLeft;           // host's left edge
+    std::optional<int> withMenuPosTop;    // host's top edge, menu bar shown
+    std::optional<int> withoutMenuPosTop; // host's top edge, menu bar hidden
+    int timing = 70;                      // ms of wait after each key-down and key-up, 0 or more
     std::string hostClassName = host::kQ17Class.narrow;
 };
 
@@ -31,8 +34,8 @@ class SettingsSource {
 // outside the 32-bit range, gives fallback.
 int ParseSettingInt(std::string_view value, int fallback);
 
-// Reads the five keys; each missing or unparsable one keeps its default. A
-// negative Timing counts as 0.
+// Reads the five keys; each missing or unparsable one keeps its default
+// (the three places stay unset). A negative Timing counts as 0.
 Settings ReadSettings(SettingsSource& source);
 
 } // namespace q17::kanabar

@@ -66,9 +66,10 @@ class MapSource : public SettingsSource {
 TEST(ReadSettings, MissingKeysGiveDefaults) {
     MapSource source(std::map<std::string, std::string>{});
     Settings settings = ReadSettings(source);
-    EXPECT_EQ(settings.posLeft, -3);
-    EXPECT_EQ(settings.withMenuPosTop, -21);
-    EXPECT_EQ(settings.withoutMenuPosTop, -41);
+    // The host's full-screen place is then measured from its window.
+    EXPECT_EQ(settings.posLeft, std::nullopt);
+    EXPECT_EQ(settings.withMenuPosTop, std::nullopt);
+    EXPECT_EQ(settings.withoutMenuPosTop, std::nullopt);
     EXPECT_EQ(settings.timing, 70);
     EXPECT_EQ(settings.hostClassName, "Q17p2 WinUI");
 }
@@ -81,8 +82,8 @@ TEST(ReadSettings, ValuesAndUnparsableValues) {
                       {"Q17ClassName", "My Emulator"}});
     Settings settings = ReadSettings(source);
     EXPECT_EQ(settings.timing, 32);
-    EXPECT_EQ(settings.posLeft, -3);
-    EXPECT_EQ(settings.withMenuPosTop, -21);
+    EXPECT_EQ(settings.posLeft, std::nullopt); // unparsable: measured, as unset
+    EXPECT_EQ(settings.withMenuPosTop, std::nullopt);
     EXPECT_EQ(settings.withoutMenuPosTop, -60);
     EXPECT_EQ(settings.hostClassName, "My Emulator");
 }

@@ -11,8 +11,9 @@ Rect DockedBarRect(const Rect& target, int barWidth, int barHeight, const Rect& 
                                 workArea);
 }
 
-Rect FullScreenBarRect(const Rect& target, int barWidth, int barHeight, const Rect& screen) {
-    int top = target.height() + kFullScreenTargetCorner.y;
+Rect FullScreenBarRect(const Rect& target, Point corner, int barWidth, int barHeight,
+                       const Rect& screen) {
+    int top = target.height() + corner.y;
     return geometry::KeepInside({0, top, barWidth, top + barHeight}, screen);
 }
 

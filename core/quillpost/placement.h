@@ -3,15 +3,12 @@
 #pragma once
 
 #include "core/geometry/rect.h"
+#include "core/geometry/window_layout.h"
 
 namespace q17::quillpost {
 
+using geometry::Point;
 using geometry::Rect;
-
-struct Point {
-    int x = 0, y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
 
 // The bar's place docked to the target: at its left edge, right under it,
 // or over it when the work area has less room below than the bar is high.
@@ -21,11 +18,11 @@ struct Point {
 // bottom edge.
 Rect DockedBarRect(const Rect& target, int barWidth, int barHeight, const Rect& workArea);
 
-// In full-screen mode the target's window corner goes to (-3, -21), which
-// puts its client area at the screen's corner; the bar sits under it, at
-// the screen's left edge, moved onto the screen when that place falls off
-// it (under a target taller than the screen).
-inline constexpr Point kFullScreenTargetCorner{-3, -21};
-Rect FullScreenBarRect(const Rect& target, int barWidth, int barHeight, const Rect& screen);
+// In full-screen mode the target's window corner goes to corner (which
+// hides its frame and caption off the screen, geometry::FullScreenCorner);
+// the bar sits under it, at the screen's left edge, moved onto the screen
+// when that place falls off it (under a target taller than the screen).
+Rect FullScreenBarRect(const Rect& target, Point corner, int barWidth, int barHeight,
+                       const Rect& screen);
 
 } // namespace q17::quillpost

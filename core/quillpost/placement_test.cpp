@@ -48,13 +48,17 @@ TEST(DockedBarRect, StaysOnTheWorkAreaOverTheBottomEdgeOfAMaximizedOrTallTarget)
 
 TEST(FullScreenBarRect, SitsUnderTheTargetMovedToItsCornerAndStaysOnTheScreen) {
     constexpr Rect kSmall{0, 0, 640, 480};
-    EXPECT_EQ(FullScreenBarRect({100, 80, 746, 520}, kWidth, kHeight, kSmall),
+    constexpr Point kClassic{-3, -21};
+    EXPECT_EQ(FullScreenBarRect({100, 80, 746, 520}, kClassic, kWidth, kHeight, kSmall),
               (Rect{0, 419, kWidth, 419 + kHeight}));
+    // A larger frame and caption (a higher DPI) move the target further up.
+    EXPECT_EQ(FullScreenBarRect({100, 80, 746, 520}, {-5, -33}, kWidth, kHeight, kSmall),
+              (Rect{0, 407, kWidth, 407 + kHeight}));
     // A maximized target is taller than the screen: the bar stays on it.
-    EXPECT_EQ(FullScreenBarRect({-4, -4, 1028, 772}, kWidth, kHeight, kSmall),
+    EXPECT_EQ(FullScreenBarRect({-4, -4, 1028, 772}, kClassic, kWidth, kHeight, kSmall),
               (Rect{0, 480 - kHeight, kWidth, 480}));
     // A display that refused 640 x 480 keeps its size.
-    EXPECT_EQ(FullScreenBarRect({100, 80, 746, 520}, kWidth, kHeight, kScreen),
+    EXPECT_EQ(FullScreenBarRect({100, 80, 746, 520}, kClassic, kWidth, kHeight, kScreen),
               (Rect{0, 419, kWidth, 419 + kHeight}));
 }
 

@@ -15,9 +15,11 @@
 //                                     thread's Scroll Lock toggle state then
 //   SCROLL 1                          the thread's Scroll Lock toggle state
 //                                     changed (polled every millisecond)
-//   MOVE x=-3 y=-21 w=646 h=440 topmost=1
+//   MOVE x=-3 y=-21 w=646 h=440 topmost=1 client_x=1 client_y=21 caption_bottom=2
 //                                     the window rectangle or its topmost
-//                                     state changed
+//                                     state changed; where its client area
+//                                     and the bottom edge of its caption
+//                                     then lie on the screen
 //   DISPLAY 640x480                   the display size changed
 //   COMMAND id=0x9C4B                 a WM_COMMAND arrived (low word of wParam)
 //   SETTINGS tab=1                    the settings window "設定" opened on tab 1

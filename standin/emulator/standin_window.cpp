@@ -240,8 +240,17 @@ void StandinWindow::OnWindowPosChanged() {
     }
     loggedRect_ = rect;
     loggedTopmost_ = topmost;
-    Log("MOVE x=%ld y=%ld w=%ld h=%ld topmost=%d", rect.left, rect.top, rect.right - rect.left,
-        rect.bottom - rect.top, topmost);
+    // Where the picture (client area) and the caption's bottom edge (where
+    // the menu bar starts) then lie on the screen, read in the window's own
+    // process and DPI.
+    POINT client{0, 0};
+    ClientToScreen(hwnd(), &client);
+    TITLEBARINFO caption{};
+    caption.cbSize = sizeof caption;
+    GetTitleBarInfo(hwnd(), &caption);
+    Log("MOVE x=%ld y=%ld w=%ld h=%ld topmost=%d client_x=%ld client_y=%ld caption_bottom=%ld",
+        rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, topmost, client.x,
+        client.y, caption.rcTitleBar.bottom);
 }
 
 void StandinWindow::OnDisplayChange(LPARAM lParam) {

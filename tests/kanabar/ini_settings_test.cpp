@@ -54,7 +54,7 @@ TEST_F(IniFile, KeysAndSectionIgnoreCaseAndTheFirstDuplicateCounts) {
     Write("[eNV]\r\ntiming=0x20\r\nTIMING=5\r\nposleft=abc\r\n");
     Settings settings = ReadSettings(source_);
     EXPECT_EQ(settings.timing, 32);
-    EXPECT_EQ(settings.posLeft, -3);
+    EXPECT_EQ(settings.posLeft, std::nullopt);
 }
 
 TEST_F(IniFile, LongValuesComeBackWhole) {

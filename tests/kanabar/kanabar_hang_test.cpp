@@ -186,7 +186,8 @@ class KanabarHungWayOut : public KanabarHungHost,
 TEST_P(KanabarHungWayOut, RestoresTheDisplayAtOnceAndTheHostWhenItAnswers) {
     bar.Press(IDC_BTNFULLSCREEN);
     ASSERT_TRUE(DisplayIs(640, 480));
-    ASSERT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 444));
+    ASSERT_TRUE(
+        WindowAt(host.hwnd(), kStandinFullScreenCorner.x, kStandinFullScreenCorner.y, 646, 444));
     ASSERT_TRUE(WaitForFocus(bar.Control(IDC_EDT2B))) << ReadInputFocus();
     ASSERT_TRUE(host.HangFor(standin::kHangForever));
     GetParam().take(bar);
@@ -208,12 +209,14 @@ INSTANTIATE_TEST_SUITE_P(Ways, KanabarHungWayOut, ::testing::ValuesIn(kHungWaysO
 
 TEST_F(KanabarHungHost, MenuBoxSaysTheHostIsMissing) {
     bar.Press(IDC_BTNFULLSCREEN);
-    ASSERT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 444));
+    ASSERT_TRUE(
+        WindowAt(host.hwnd(), kStandinFullScreenCorner.x, kStandinFullScreenCorner.y, 646, 444));
     ASSERT_TRUE(host.HangFor(standin::kHangForever));
     bar.Click(IDC_CBDISPMENU);
     ExpectTheFailureMessage();
     ASSERT_TRUE(host.Resume());
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 444));
+    EXPECT_TRUE(
+        WindowAt(host.hwnd(), kStandinFullScreenCorner.x, kStandinFullScreenCorner.y, 646, 444));
     bar.Press(IDC_BTNBACK2WINDOWS);
     EXPECT_TRUE(WindowAt(host.hwnd(), 100, 50, 646, 444));
 }

@@ -16,6 +16,10 @@ namespace {
 
 using namespace q17::kanabar;
 
+// The stand-in's full-screen places, measured from its window.
+constexpr POINT kWithMenu = kStandinFullScreenCorner;
+constexpr POINT kWithoutMenu = kStandinFullScreenCornerWithoutMenu;
+
 // The colour drawn at a client point of a window, once it has been painted.
 void ExpectColourAt(HWND window, int x, int y, COLORREF expected) {
     POINT at{x, y};
@@ -59,9 +63,9 @@ class KanabarScreen : public ::testing::Test {
 TEST_F(KanabarScreen, ToFullScreenLaysHostAndBarOutOverTheBackdrop) {
     Command(IDC_BTNFULLSCREEN);
     EXPECT_TRUE(DisplayIs(640, 480));
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 444));
+    EXPECT_TRUE(WindowAt(host.hwnd(), kWithMenu.x, kWithMenu.y, 646, 444));
     EXPECT_TRUE(bar.Topmost(host.hwnd()));
-    EXPECT_TRUE(WindowAt(bar.bar(), 0, 423, 646, 56));
+    EXPECT_TRUE(WindowAt(bar.bar(), 0, kWithMenu.y + 444, 646, 56));
     EXPECT_TRUE(bar.Topmost(bar.bar()));
     EXPECT_TRUE(IsWindowVisible(bar.backdrop()));
     EXPECT_FALSE(bar.Topmost(bar.backdrop()));
@@ -76,11 +80,11 @@ TEST_F(KanabarScreen, MenuBoxMovesHostAndBarUpAndBack) {
     Command(IDC_BTNFULLSCREEN);
     Command(IDC_CBDISPMENU);
     EXPECT_FALSE(bar.Checked(IDC_CBDISPMENU));
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -41, 646, 444));
-    EXPECT_TRUE(WindowAt(bar.bar(), 0, 403, 646, 56));
+    EXPECT_TRUE(WindowAt(host.hwnd(), kWithoutMenu.x, kWithoutMenu.y, 646, 444));
+    EXPECT_TRUE(WindowAt(bar.bar(), 0, kWithoutMenu.y + 444, 646, 56));
     Command(IDC_CBDISPMENU);
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 444));
-    EXPECT_TRUE(WindowAt(bar.bar(), 0, 423, 646, 56));
+    EXPECT_TRUE(WindowAt(host.hwnd(), kWithMenu.x, kWithMenu.y, 646, 444));
+    EXPECT_TRUE(WindowAt(bar.bar(), 0, kWithMenu.y + 444, 646, 56));
 }
 
 TEST_F(KanabarScreen, BackToWindowModeRestoresDisplayAndHost) {
@@ -92,13 +96,14 @@ TEST_F(KanabarScreen, BackToWindowModeRestoresDisplayAndHost) {
     EXPECT_FALSE(bar.Topmost(host.hwnd()));
     EXPECT_FALSE(bar.Topmost(bar.bar()));
     EXPECT_FALSE(IsWindowVisible(bar.backdrop()));
-    EXPECT_TRUE(WindowAt(bar.bar(), 0, 403, 646, 56)); // stays where it was last placed
+    EXPECT_TRUE(
+        WindowAt(bar.bar(), 0, kWithoutMenu.y + 444, 646, 56)); // stays where it was last placed
     ExpectWindowModeCommands();
 
     // The box is ticked again at the next switch.
     Command(IDC_BTNFULLSCREEN);
     EXPECT_TRUE(bar.Checked(IDC_CBDISPMENU));
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 444));
+    EXPECT_TRUE(WindowAt(host.hwnd(), kWithMenu.x, kWithMenu.y, 646, 444));
 }
 
 // The taskbar's rule: a visible window gets a button when it is unowned and
@@ -142,7 +147,7 @@ TEST_F(KanabarScreen, PopupMenuCommandsFollowTheMode) {
 
     menuCommand(IDM_FULLSCREEN);
     EXPECT_TRUE(DisplayIs(640, 480));
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -21, 646, 444));
+    EXPECT_TRUE(WindowAt(host.hwnd(), kWithMenu.x, kWithMenu.y, 646, 444));
     menuCommand(IDM_FULLSCREEN); // disabled now
     menuCommand(IDM_BACK2WINDOWS);
     EXPECT_TRUE(DisplayIs(1024, 768));
@@ -285,9 +290,10 @@ class KanabarScreenSettings : public KanabarScreen {
 
 TEST_F(KanabarScreenSettings, PlacementSettingsAreRead) {
     Command(IDC_BTNFULLSCREEN);
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, 16, 646, 444)); // abc gives the default -3
+    // abc is no number: the left edge is measured.
+    EXPECT_TRUE(WindowAt(host.hwnd(), kWithMenu.x, 16, 646, 444));
     Command(IDC_CBDISPMENU);
-    EXPECT_TRUE(WindowAt(host.hwnd(), -3, -30, 646, 444));
+    EXPECT_TRUE(WindowAt(host.hwnd(), kWithMenu.x, -30, 646, 444));
     EXPECT_TRUE(WindowAt(bar.bar(), 0, 414, 646, 56));
 }
 

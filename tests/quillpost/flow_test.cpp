@@ -320,8 +320,10 @@ class QuillpostWayOut : public QuillpostFlow, public ::testing::WithParamInterfa
 
 TEST_P(QuillpostWayOut, FromFullScreenRestoresDisplayAndEmulator) {
     ASSERT_TRUE(Click(quillpost().Control(kScreenButtonId)));
-    ASSERT_TRUE(rig.host.WaitForEvent(
-        "MOVE", [](const LogEvent& e) { return e.Number("x") == -3 && e.Number("y") == -21; }));
+    ASSERT_TRUE(rig.host.WaitForEvent("MOVE", [](const LogEvent& e) {
+        return e.Number("x") == kStandinFullScreenCorner.x &&
+               e.Number("y") == kStandinFullScreenCorner.y;
+    }));
     ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
     ASSERT_TRUE(WaitForFocus(quillpost().TextEdit())) << ReadInputFocus();
     GetParam().take(quillpost());

@@ -33,13 +33,15 @@ TEST(QuillpostScreen, EntersAndLeavesFullScreenAroundTheTarget) {
     ASSERT_TRUE(quillpost.ready());
 
     quillpost.Click(kScreenButtonId);
-    EXPECT_TRUE(q17.WaitForEvent("MOVE", MovedTo(-3, -21)).has_value());
-    EXPECT_TRUE(Corner(quillpost.BarRect()) == (POINT{0, 419}));
+    EXPECT_TRUE(
+        q17.WaitForEvent("MOVE", MovedTo(kStandinFullScreenCorner.x, kStandinFullScreenCorner.y))
+            .has_value());
+    EXPECT_TRUE(Corner(quillpost.BarRect()) == (POINT{0, 440 + kStandinFullScreenCorner.y}));
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
     EXPECT_EQ(quillpost.Text(quillpost.Control(kScreenButtonId)), L"ウィンドウ");
     EXPECT_FALSE(IsWindowEnabled(quillpost.Control(kTargetBoxId)));
     quillpost.DoubleClickBar(); // does not dock in full-screen mode
-    EXPECT_TRUE(Corner(quillpost.BarRect()) == (POINT{0, 419}));
+    EXPECT_TRUE(Corner(quillpost.BarRect()) == (POINT{0, 440 + kStandinFullScreenCorner.y}));
 
     quillpost.Click(kScreenButtonId);
     EXPECT_TRUE(q17.WaitForEvent("MOVE", MovedTo(100, 80)).has_value());
@@ -54,7 +56,9 @@ struct FullScreen {
     explicit FullScreen(const std::vector<std::wstring>& options = {}) : q17(L"Q17", options) {
         if (q17.ready() && quillpost.ready()) {
             quillpost.Click(kScreenButtonId);
-            entered = q17.WaitForEvent("MOVE", MovedTo(-3, -21)).has_value() &&
+            entered = q17.WaitForEvent("MOVE", MovedTo(kStandinFullScreenCorner.x,
+                                                       kStandinFullScreenCorner.y))
+                          .has_value() &&
                       GetSystemMetrics(SM_CXSCREEN) == 640;
         }
     }

@@ -274,12 +274,14 @@ TEST_F(BarTest, FullScreenPlacesHostBarAndBackdropAndComesBack) {
     RECT hostRect{};
     EXPECT_TRUE(WaitUntil([&] {
         GetWindowRect(host->hwnd(), &hostRect);
-        return hostRect.left == -3 && hostRect.top == -21;
+        return hostRect.left == q17::test::kStandinFullScreenCorner.x &&
+               hostRect.top == q17::test::kStandinFullScreenCorner.y;
     }));
     EXPECT_EQ(hostRect.right - hostRect.left, hostBefore.right - hostBefore.left);
     GetWindowRect(Bar(), &barRect);
     EXPECT_EQ(barRect.left, 0);
-    EXPECT_EQ(barRect.top, (hostBefore.bottom - hostBefore.top) - 21);
+    EXPECT_EQ(barRect.top,
+              (hostBefore.bottom - hostBefore.top) + q17::test::kStandinFullScreenCorner.y);
     HWND backdrop = bar->backdrop();
     ASSERT_NE(backdrop, nullptr);
     RECT back{};

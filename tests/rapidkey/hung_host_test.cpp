@@ -72,7 +72,8 @@ const HungCommand kHungCommands[] = {
     {"FullScreen", IdScreenMode,
      [](RapidkeyProgram& rapidkey, StandinEmulator& host, std::int64_t since) {
          // Asked for while hung, the move takes effect once the host pumps.
-         EXPECT_TRUE(HostMovesTo(host, since, -3, -21));
+         EXPECT_TRUE(HostMovesTo(host, since, q17::test::kStandinFullScreenCorner.x,
+                                 q17::test::kStandinFullScreenCorner.y));
          EXPECT_EQ(DisplayWidth(), 640);
          rapidkey.Command(IdScreenMode);
          EXPECT_TRUE(HostMovesTo(host, since, 100, 80));
@@ -171,7 +172,8 @@ struct WayOutTest : HungHostTest, ::testing::WithParamInterface<WayOut> {};
 
 TEST_P(WayOutTest, PutsTheDisplayBackWhileTheHostHangs) {
     rapidkey.Command(IdScreenMode);
-    ASSERT_TRUE(HostMovesTo(host, start, -3, -21));
+    ASSERT_TRUE(HostMovesTo(host, start, q17::test::kStandinFullScreenCorner.x,
+                            q17::test::kStandinFullScreenCorner.y));
     ASSERT_EQ(DisplayWidth(), 640);
     ASSERT_TRUE(host.HangFor(standin::kHangForever));
     std::int64_t hung = q17::test::NowMicroseconds();

@@ -324,14 +324,17 @@ TEST_F(RapidkeyE2eTest, FullScreenSwitchesTheDisplayAndPlacesBarAndBackdrop) {
     EXPECT_EQ(win::WindowText(rapidkey.Control(IdScreenMode)), L"ウィンドウ");
     ASSERT_TRUE(host.WaitForEvent("MOVE",
                                   [](const q17::test::LogEvent& e) {
-                                      return e.Number("x") == -3 && e.Number("y") == -21;
+                                      return e.Number("x") ==
+                                                 q17::test::kStandinFullScreenCorner.x &&
+                                             e.Number("y") == q17::test::kStandinFullScreenCorner.y;
                                   })
                     .has_value());
     EXPECT_TRUE(WaitUntil([&] { return HasEvent(host, "DISPLAY", "640x480"); }, 5000));
     RECT bar{}, back{};
     GetWindowRect(rapidkey.bar(), &bar);
     EXPECT_EQ(bar.left, 0);
-    EXPECT_EQ(bar.top, (hostBefore.bottom - hostBefore.top) - 21);
+    EXPECT_EQ(bar.top,
+              (hostBefore.bottom - hostBefore.top) + q17::test::kStandinFullScreenCorner.y);
     GetWindowRect(backdrop, &back);
     EXPECT_EQ(back.left, -20);
     EXPECT_EQ(back.top, -20);

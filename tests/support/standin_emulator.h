@@ -17,6 +17,12 @@
 
 namespace q17::test {
 
+// Where full-screen mode puts the stand-in's window at 96 DPI, where Wine 8
+// gives it a 4-pixel frame, a 19-pixel caption and a 19-pixel menu bar: its
+// frame and caption just off the screen, and with the menu bar hidden too.
+inline constexpr POINT kStandinFullScreenCorner{-4, -23};
+inline constexpr POINT kStandinFullScreenCornerWithoutMenu{-4, -42};
+
 struct StandinRect {
     int x = 100, y = 80, width = 646, height = 440;
 };

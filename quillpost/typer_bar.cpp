@@ -98,8 +98,8 @@ TyperBar::~TyperBar() {
 void TyperBar::CreateBarWindow() {
     RegisterClassOnce(kBarClass, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS);
     SIZE outer = BarSizeAt(dpi_);
-    CreateWindowObject(0, kBarClass, kBarTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                       kFirstLeft, kFirstTop, outer.cx, outer.cy, nullptr);
+    CreateWindowObject(0, kBarClass, kBarTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kFirstLeft,
+                       kFirstTop, outer.cx, outer.cy, nullptr);
     dpi_ = win::DpiOf(hwnd());
     outer = BarSizeAt(dpi_);
     SetWindowPos(hwnd(), nullptr, 0, 0, outer.cx, outer.cy,

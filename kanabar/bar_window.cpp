@@ -58,7 +58,8 @@ TfrmMain::~TfrmMain() {
 }
 
 bool TfrmMain::Create() {
-    RegisterClassOnce(kClassName, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), CS_DBLCLKS);
+    RegisterClassOnce(kClassName, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), CS_DBLCLKS,
+                      LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
     if (CreateWindowObject(0, kClassName, kCaption, WS_POPUP | WS_CLIPCHILDREN, kBarLeft, kBarTop,
                            kBarWidth, kBarHeight, nullptr) == nullptr) {
         return false;

@@ -4,12 +4,16 @@
 
 #include <string>
 
-#include "core/rapidkey/file_encoding.h"
 #include "core/rapidkey/item_file.h"
 #include "core/rapidkey/key_capture.h"
 #include "core/rapidkey/key_set.h"
+#include "core/text/file_encoding.h"
 
 namespace q17::rapidkey {
+
+using text::ByteOrderMark;
+using text::DetectEncoding;
+using text::FileEncoding;
 
 // Key names from the keyboard layout (GetKeyNameText), in code page 932;
 // characters it lacks become "?", so that the list shows what is kept.

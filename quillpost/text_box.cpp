@@ -32,6 +32,9 @@ LRESULT CALLBACK TyperBar::TextEditHook(HWND window, UINT message, WPARAM wParam
         return DefSubclassProc(window, message, wParam, lParam);
     }
     auto* bar = reinterpret_cast<TyperBar*>(barData);
+    if (message == WM_PASTE && bar->PasteListing()) {
+        return 0;
+    }
     FieldStep step = bar->textKeys_.OnMessage(message, static_cast<std::uint32_t>(wParam),
                                               [bar] { return bar->TextBoxText().empty(); });
     if (step.action == FieldAction::TypeText) {
@@ -62,7 +65,7 @@ void TyperBar::ClearTextBox() {
 // A target whose thread does not answer is treated as missing: attaching to
 // it and moving the focus into it would hold the bar until it answers.
 void TyperBar::TypeText() {
-    if (!EnsureTarget() || !win::Answers(targetHandle_)) {
+    if (ListingTyping() || !EnsureTarget() || !win::Answers(targetHandle_)) {
         return;
     }
     std::wstring field = TextBoxText();
@@ -127,6 +130,9 @@ void TyperBar::RememberText(const std::wstring& text) {
 }
 
 void TyperBar::SendDirectKey(std::uint8_t vk, bool extended) {
+    if (ListingTyping()) {
+        return;
+    }
     HIMC context = ImmGetContext(textBox_);
     LONG composition = ImmGetCompositionStringW(context, GCS_COMPSTR, nullptr, 0);
     if (DirectKeyAllowed(composition, ToHalfKana(TextBoxText()))) {

@@ -52,9 +52,8 @@ constexpr std::array<std::uint8_t, 26> kLetterScan{
     0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
     0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
 
-} // namespace
-
-std::optional<JisKey> JisKeyOf(std::uint8_t ascii) {
+// The table's entry of a printable ASCII character.
+std::optional<JisKey> FindJisKey(std::uint8_t ascii) {
     if (ascii >= '0' && ascii <= '9') {
         return Key(ascii, kDigitScan[ascii - '0']);
     }
@@ -72,14 +71,34 @@ std::optional<JisKey> JisKeyOf(std::uint8_t ascii) {
     return std::nullopt;
 }
 
-std::optional<std::uint8_t> JisScanCode(std::uint8_t vk) {
-    for (std::uint8_t ascii = 0x20; ascii <= 0x7E; ++ascii) {
-        std::optional<JisKey> key = JisKeyOf(ascii);
-        if (key && key->vk == vk) {
-            return key->scanCode;
+// Looked up once per key of a listing: both directions as arrays.
+struct JisTables {
+    std::array<std::optional<JisKey>, 128> byAscii{};
+    std::array<std::optional<std::uint8_t>, 256> scanByVk{};
+    JisTables() {
+        for (std::uint8_t ascii = 0x20; ascii <= 0x7E; ++ascii) {
+            byAscii[ascii] = FindJisKey(ascii);
+            std::optional<std::uint8_t>& scan = scanByVk[byAscii[ascii]->vk];
+            if (!scan) {
+                scan = byAscii[ascii]->scanCode;
+            }
         }
     }
-    return std::nullopt;
+};
+
+const JisTables& Tables() {
+    static const JisTables tables;
+    return tables;
+}
+
+} // namespace
+
+std::optional<JisKey> JisKeyOf(std::uint8_t ascii) {
+    return ascii < 128 ? Tables().byAscii[ascii] : std::nullopt;
+}
+
+std::optional<std::uint8_t> JisScanCode(std::uint8_t vk) {
+    return Tables().scanByVk[vk];
 }
 
 } // namespace q17::quillpost

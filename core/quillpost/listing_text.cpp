@@ -35,8 +35,10 @@ std::uint16_t Cp932Kana(char32_t ch) {
     case 0x30FB:
         return 0x8145; // ・
     case 0x309B:
+    case 0x3099:       // the combining form
         return 0x814A; // ゛
     case 0x309C:
+    case 0x309A:
         return 0x814B; // ゜
     case 0x30FC:
         return 0x815B; // ー
@@ -74,8 +76,19 @@ HalfChar ListingHalfWidth(char32_t ch) {
     if (ch == 0x00A5 || ch == 0xFFE5) { // ¥ and ￥: the yen key's 0x5C
         return OneByte(0x5C);
     }
+    if (ch == 0x2018 || ch == 0x2019) { // ‘ ’
+        return OneByte('\'');
+    }
+    if (ch == 0x201C || ch == 0x201D) { // “ ”
+        return OneByte('"');
+    }
     if (ch >= 0xFF61 && ch <= 0xFF9F) { // half-width katakana
         return OneByte(ch - 0xFF61 + 0xA1);
+    }
+    if (ch == 0x30F7 || ch == 0x30FA) { // ヷ ヺ: ﾜ and ｦ voiced
+        HalfChar half = OneByte(ch == 0x30F7 ? 0xDC : 0xA6);
+        half.bytes[half.size++] = static_cast<char>(0xDE);
+        return half;
     }
     if (std::uint16_t code = Cp932Kana(ch)) {
         return KanaHalfWidth(code);

@@ -18,7 +18,8 @@ struct HalfChar {
 };
 
 // Full-width letters, digits and signs become ASCII, the ideographic space
-// a space, the yen signs the byte 0x5C, hiragana and katakana half-width
+// a space, curly quotes straight ones, the yen signs the byte 0x5C (the yen
+// key; the field drops them), hiragana and katakana half-width
 // katakana (a voiced kana two bytes); ASCII and half-width katakana stay. A
 // tab counts as a space. Kanji, emoji, other signs and control characters
 // give nothing.

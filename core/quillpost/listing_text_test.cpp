@@ -59,6 +59,8 @@ TEST(ListingHalfWidth, ConvertsAsTheTextFieldDoes) {
         {0xFF3C, "\\"},                   // ＼
         {0x00A5, "\\"},                   // ¥
         {0xFFE5, "\\"},                   // ￥
+        {0x2019, "'"},                    // ’
+        {0x201C, "\""},                   // “
         {0xFF76, kana::Jis(u8"ｶ").bytes}, // half-width stays
         {0xFF9F, kana::Jis(u8"ﾟ").bytes},
         {0x304B, kana::Jis(u8"ｶ").bytes},  // か
@@ -77,6 +79,10 @@ TEST(ListingHalfWidth, ConvertsAsTheTextFieldDoes) {
         {0x3002, kana::Jis(u8"｡").bytes},  // 。
         {0x300C, kana::Jis(u8"｢").bytes},  // 「
         {0x309B, kana::Jis(u8"ﾞ").bytes},  // ゛
+        {0x3099, kana::Jis(u8"ﾞ").bytes},  // the combining ゛
+        {0x309A, kana::Jis(u8"ﾟ").bytes},  // the combining ゜
+        {0x30F7, kana::Jis(u8"ﾜﾞ").bytes}, // ヷ
+        {0x30FA, kana::Jis(u8"ｦﾞ").bytes}, // ヺ
         // Nothing to type.
         {0x6F22, ""},  // 漢
         {0x308E, ""},  // ゎ

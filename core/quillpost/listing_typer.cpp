@@ -32,9 +32,14 @@ MainKey KeyOf(std::uint8_t byte) {
         return {static_cast<std::uint8_t>(host::vk::Numpad0 + (byte - '0')), false};
     }
     if (IsKanaByte(byte)) {
-        char ch = static_cast<char>(byte);
-        kana::KeyStroke key = kana::HalfWidthToKey(std::string_view(&ch, 1));
-        return {key.code, key.shift};
+        static const std::array<kana::KeyStroke, 256> kKanaKeys = [] {
+            std::array<kana::KeyStroke, 256> keys{};
+            for (const kana::KanaKey& entry : kana::KanaKeyTable) {
+                keys[static_cast<std::uint8_t>(entry.ch)] = entry.key;
+            }
+            return keys;
+        }();
+        return {kKanaKeys[byte].code, kKanaKeys[byte].shift};
     }
     std::optional<JisKey> key = JisKeyOf(byte);
     return {key->vk, key->shift};
@@ -122,8 +127,13 @@ bool ListingTyper::LoadLine() {
     }
     ++lineNumber_;
     line_.clear();
+    std::size_t column = 0;
     ForEachChar(text, [&](char32_t ch) {
         HalfChar half = ListingHalfWidth(ch);
+        ++column;
+        if (check_ != nullptr) {
+            NoteForCheck(ch, column, half.size != 0);
+        }
         for (char c : half.view()) {
             auto byte = static_cast<std::uint8_t>(c);
             Mode mode = TypesInEitherMode(byte) ? Mode::Either
@@ -135,6 +145,17 @@ bool ListingTyper::LoadLine() {
     next_ = 0;
     lineOpen_ = true;
     return true;
+}
+
+void ListingTyper::NoteForCheck(char32_t ch, std::size_t column, bool typeable) {
+    ++check_->characters;
+    if (typeable) {
+        return;
+    }
+    if (check_->listed.size() < ListingCheck::kListed) {
+        check_->listed.push_back({lineNumber_, column, ch});
+    }
+    ++check_->untypeableCount;
 }
 
 void ListingTyper::PlanItem(const Item& item) {
@@ -235,27 +256,12 @@ void ListingTyper::EmitScroll(std::uint8_t value, std::uint32_t keyWaits) {
 
 ListingCheck CheckListing(std::u16string_view text, TargetKind target, std::uint8_t savedScroll) {
     ListingCheck check;
-    ListingLines lines(text);
-    std::u16string_view line;
-    while (lines.Next(line)) {
-        ++check.lines;
-        std::size_t column = 0;
-        ForEachChar(line, [&](char32_t ch) {
-            ++column;
-            ++check.characters;
-            if (ListingHalfWidth(ch).size != 0) {
-                return;
-            }
-            if (check.listed.size() < ListingCheck::kListed) {
-                check.listed.push_back({check.lines, column, ch});
-            }
-            ++check.untypeableCount;
-        });
-    }
     ScanCodes scan{};
     ListingTyper typer(text, target, savedScroll, scan);
+    typer.check_ = &check;
     while (typer.Next().kind != StepKind::Done) {
     }
+    check.lines = typer.LineNumber();
     check.keyWaits = typer.KeyWaitsDone();
     check.returns = typer.ReturnsDone();
     return check;

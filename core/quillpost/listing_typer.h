@@ -49,6 +49,31 @@ struct TypingStep {
 // the kana keys 0xF0 and 0xF2.
 using ScanCodes = std::array<std::uint8_t, 256>;
 
+// A character that cannot be typed, where it stands (both from 1).
+struct Untypeable {
+    std::size_t line = 0;
+    std::size_t column = 0;
+    char32_t ch = 0;
+    friend bool operator==(const Untypeable&, const Untypeable&) = default;
+};
+
+// What the listing window shows before typing starts.
+struct ListingCheck {
+    static constexpr std::size_t kListed = 20;
+
+    std::size_t lines = 0;
+    std::size_t characters = 0;      // line ends not counted
+    std::vector<Untypeable> listed;  // the first kListed
+    std::size_t untypeableCount = 0; // all of them
+    std::uint64_t keyWaits = 0;      // the whole plan's waits
+    std::uint64_t returns = 0;
+
+    std::int64_t TimeMs(const ListingWaits& waits) const {
+        return static_cast<std::int64_t>(keyWaits) * waits.keyMs +
+               static_cast<std::int64_t>(returns) * waits.returnMs;
+    }
+};
+
 class ListingTyper {
   public:
     // savedScroll: our keyboard state's Scroll Lock entry before the
@@ -84,7 +109,9 @@ class ListingTyper {
     };
 
     bool PlanNext();
+    friend ListingCheck CheckListing(std::u16string_view, TargetKind, std::uint8_t);
     bool LoadLine();
+    void NoteForCheck(char32_t ch, std::size_t column, bool typeable);
     void PlanItem(const Item& item);
     void PlanReturn();
     void KeyBack();
@@ -111,33 +138,9 @@ class ListingTyper {
     bool lineOpen_ = false;
     std::size_t lineNumber_ = 0;
     std::deque<TypingStep> pending_;
+    ListingCheck* check_ = nullptr; // filled as the lines are read, when checking
     std::uint64_t keyWaitsDone_ = 0;
     std::uint64_t returnsDone_ = 0;
-};
-
-// A character that cannot be typed, where it stands (both from 1).
-struct Untypeable {
-    std::size_t line = 0;
-    std::size_t column = 0;
-    char32_t ch = 0;
-    friend bool operator==(const Untypeable&, const Untypeable&) = default;
-};
-
-// What the listing window shows before typing starts.
-struct ListingCheck {
-    static constexpr std::size_t kListed = 20;
-
-    std::size_t lines = 0;
-    std::size_t characters = 0;      // line ends not counted
-    std::vector<Untypeable> listed;  // the first kListed
-    std::size_t untypeableCount = 0; // all of them
-    std::uint64_t keyWaits = 0;      // the whole plan's waits
-    std::uint64_t returns = 0;
-
-    std::int64_t TimeMs(const ListingWaits& waits) const {
-        return static_cast<std::int64_t>(keyWaits) * waits.keyMs +
-               static_cast<std::int64_t>(returns) * waits.returnMs;
-    }
 };
 
 ListingCheck CheckListing(std::u16string_view text, TargetKind target, std::uint8_t savedScroll);

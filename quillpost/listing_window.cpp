@@ -48,7 +48,7 @@ constexpr std::array<win::ControlSpec, 14> kControls{{
 
 constexpr int kProgressSteps = 1000;
 constexpr std::int64_t kProgressEveryUs = 100'000;
-constexpr std::int64_t kAnswerCheckEveryUs = 1'000'000;
+constexpr std::int64_t kAnswerCheckEveryUs = 2'000'000;
 
 constexpr const wchar_t* kTargetNames[] = {L"Q17", L"P8W", L"NP2", L"Xmill"};
 
@@ -243,6 +243,7 @@ void ListingWindow::StartTyping() {
     port.AttachToTarget(true);
     std::uint8_t scroll = port.GetKeyboardState()[VK_SCROLL];
     port.AttachToTarget(false);
+    HandleHeldInput();
     if ((scroll & 1) != (savedScroll_ & 1)) {
         savedScroll_ = scroll;
         check_ = CheckListing(text_, bar_.target, savedScroll_);
@@ -282,15 +283,17 @@ void ListingWindow::TypeListing(HWND target) {
         }
         if (!IsWindow(target)) {
             failure = L"エミュレータが終了したため、";
-        } else if (step.kind == StepKind::Key && !TargetAnswers(target)) {
-            failure = L"エミュレータが応答しないため、";
-        }
-        if (!failure.empty()) {
             break;
         }
         PerformStep(step, target);
         ShowProgress(false);
-        WaitUntil(pacer.WaitEnd(win::NowMicroseconds(), static_cast<int>(step.WaitMs(waits))));
+        std::int64_t end =
+            pacer.WaitEnd(win::NowMicroseconds(), static_cast<int>(step.WaitMs(waits)));
+        if (!TargetAnswers(target, step)) {
+            failure = L"エミュレータが応答しないため、";
+            break;
+        }
+        WaitUntil(end);
     }
     if (!failure.empty() && typer_->ScrollChanged() && IsWindow(target)) {
         SetScroll(target, typer_->SavedScroll());
@@ -308,12 +311,12 @@ void ListingWindow::TypeListing(HWND target) {
     }
 }
 
-bool ListingWindow::PerformStep(const TypingStep& step, HWND target) {
+void ListingWindow::PerformStep(const TypingStep& step, HWND target) {
     if (step.kind == StepKind::Scroll) {
         SetScroll(target, step.scroll);
-        return true;
+    } else {
+        PostMessageW(target, step.message, step.vk, static_cast<LPARAM>(step.lParam));
     }
-    return PostMessageW(target, step.message, step.vk, static_cast<LPARAM>(step.lParam)) != FALSE;
 }
 
 // Through the keyboard state our thread shares with the target's while
@@ -329,7 +332,11 @@ void ListingWindow::SetScroll(HWND target, std::uint8_t value) {
     state[VK_SCROLL] = value;
     port.SetKeyboardState(state);
     port.AttachToTarget(false);
-    // The input that came for our windows meanwhile is handled now.
+    HandleHeldInput();
+}
+
+// The input that came for our windows while attached is handled now.
+void ListingWindow::HandleHeldInput() {
     while (!heldInput_.empty()) {
         MSG message = heldInput_.front().message;
         heldInput_.pop_front();
@@ -340,14 +347,14 @@ void ListingWindow::SetScroll(HWND target, std::uint8_t value) {
     }
 }
 
-// Asked at each new line and every second: a hung emulator stops the
-// listing instead of piling up keys in its queue.
-bool ListingWindow::TargetAnswers(HWND target) {
+// Asked in the wait after each Return (where the question's round trip is
+// part of the wait), and after any key when no Return came for a while: a
+// hung emulator stops the listing instead of piling up keys in its queue.
+bool ListingWindow::TargetAnswers(HWND target, const TypingStep& step) {
     std::int64_t now = win::NowMicroseconds();
-    if (typer_->LineNumber() == checkedLine_ && now - lastAnswerCheckUs_ < kAnswerCheckEveryUs) {
+    if (!step.returnWait && now - lastAnswerCheckUs_ < kAnswerCheckEveryUs) {
         return true;
     }
-    checkedLine_ = typer_->LineNumber();
     lastAnswerCheckUs_ = now;
     return win::Answers(target);
 }

@@ -73,9 +73,10 @@ class ListingWindow : public win::Window {
     ListingWaits Waits() const;
     void StartTyping();
     void TypeListing(HWND target);
-    bool PerformStep(const TypingStep& step, HWND target);
+    void PerformStep(const TypingStep& step, HWND target);
     void SetScroll(HWND target, std::uint8_t value);
-    bool TargetAnswers(HWND target);
+    void HandleHeldInput();
+    bool TargetAnswers(HWND target, const TypingStep& step);
     void WaitUntil(std::int64_t endUs);
     void PumpMessages();
     void ShowProgress(bool now);
@@ -94,7 +95,6 @@ class ListingWindow : public win::Window {
     bool closing_ = false;
     std::int64_t lastProgressUs_ = 0;
     std::int64_t lastAnswerCheckUs_ = 0;
-    std::size_t checkedLine_ = 0;
     HeldInput heldInput_;
 };
 

@@ -70,6 +70,7 @@ void PasteAndStart(q17::test::QuillpostDriver& quillpost, const std::u16string& 
     }
     SendMessageW(quillpost.TextEdit(), WM_PASTE, 0, 0);
     HWND window = FindWindowW(kListingClass, nullptr);
+    SetDlgItemTextW(window, kListingReturnWaitEditId, std::to_wstring(kWaits.returnMs).c_str());
     HWND start = GetDlgItem(window, kListingStartButtonId);
     PostMessageW(window, WM_COMMAND, MAKEWPARAM(kListingStartButtonId, BN_CLICKED),
                  reinterpret_cast<LPARAM>(start));

@@ -1,8 +1,9 @@
 // The listing typer as a person uses it, with real input: a multi-line
 // paste opens the listing window; 入力開始 types it key-exact; Esc and 中止
 // stop it with no key left down and the kana mode back; a Shift the user
-// holds changes nothing; pause and resume; the emulator closing mid-listing.
-// Run under a Japanese and a Latin locale: the keys are the same.
+// holds changes nothing; pause and resume; the emulator closing mid-listing;
+// Quillpost.exe FILE. Run under a Japanese and a Latin locale: the keys are
+// the same.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +11,8 @@
 #include "quillpost/control_ids.h"
 #include "quillpost/listing_window.h"
 #include "tests/quillpost/quillpost_driver.h"
+#include "tests/support/built_files.h"
+#include "tests/support/child_process.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/real_input.h"
 #include "tests/support/standin_emulator.h"
@@ -263,6 +266,62 @@ TEST_F(QuillpostListing, TheEmulatorClosingStopsItWithAMessageNamingTheLine) {
     EXPECT_NE(message.find(L" 行目で入力を中止しました。"), std::wstring::npos) << message;
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WindowGone());
+}
+
+} // namespace
+} // namespace q17::test
+
+namespace q17::test {
+namespace {
+
+std::wstring WriteFile(const std::wstring& name, const std::string& bytes) {
+    HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+    return name;
+}
+
+std::wstring MessageOfBox() {
+    HWND box = nullptr;
+    WaitUntil([&] {
+        box = FindWindowW(L"#32770", L"リスト入力");
+        return box != nullptr && IsWindowVisible(box);
+    });
+    return box == nullptr ? L"" : TextOf(GetDlgItem(box, 0xFFFF));
+}
+
+// Quillpost.exe FILE: a listing file opens the window at start; a file that
+// cannot be read, or is not text, gives a message and no window.
+TEST(QuillpostListingFile, AFileNamedOnTheCommandLineOpensTheListingWindow) {
+    StandinEmulator host(L"NP2", {L"--noactivate"});
+    const std::string utf16 = {'\xFF', '\xFE', 'a', 0, '\n', 0, 'b', 0};
+    std::wstring path = WriteFile(L"listing-file-test.txt", utf16);
+    ChildProcess quillpost(QuillpostExe(), QuoteArgument(path));
+    HWND window = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        window = FindWindowW(quillpost::kListingClass, nullptr);
+        return window != nullptr && IsWindowVisible(window);
+    }));
+    EXPECT_EQ(TextOf(GetDlgItem(window, quillpost::kListingTargetId)), L"送り先: NP2");
+    EXPECT_EQ(TextOf(GetDlgItem(window, quillpost::kListingCountsId)), L"行数: 2    文字数: 2");
+    quillpost.Close();
+    DeleteFileW(path.c_str());
+}
+
+TEST(QuillpostListingFile, AFileThatIsNoTextOrMissingGivesAMessage) {
+    std::wstring binary = WriteFile(L"listing-binary-test.bin", std::string("MZ\x90\0", 4));
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {binary, L"テキストファイルではありません。\n" + binary},
+        {L"no-such-listing.txt", L"ファイルを読み込めません。\nno-such-listing.txt\n"},
+    };
+    for (const auto& [path, message] : cases) {
+        ChildProcess quillpost(QuillpostExe(), QuoteArgument(path));
+        EXPECT_EQ(MessageOfBox().rfind(message, 0), 0u) << message.size();
+        EXPECT_EQ(FindWindowW(quillpost::kListingClass, nullptr), nullptr);
+        quillpost.Close();
+    }
+    DeleteFileW(binary.c_str());
 }
 
 } // namespace

@@ -48,7 +48,6 @@ constexpr std::array<win::ControlSpec, 14> kControls{{
 
 constexpr int kProgressSteps = 1000;
 constexpr std::int64_t kProgressEveryUs = 100'000;
-constexpr std::int64_t kAnswerCheckEveryUs = 2'000'000;
 
 constexpr const wchar_t* kTargetNames[] = {L"Q17", L"P8W", L"NP2", L"Xmill"};
 
@@ -281,19 +280,20 @@ void ListingWindow::TypeListing(HWND target) {
             }
             continue;
         }
+        // A hung emulator is the one the system counts as hung (no message
+        // taken for 5 s): asked without a round trip to the emulator, so
+        // that the keys keep their pace while it paints.
         if (!IsWindow(target)) {
             failure = L"エミュレータが終了したため、";
+        } else if (IsHungAppWindow(target)) {
+            failure = L"エミュレータが応答しないため、";
+        }
+        if (!failure.empty()) {
             break;
         }
         PerformStep(step, target);
         ShowProgress(false);
-        std::int64_t end =
-            pacer.WaitEnd(win::NowMicroseconds(), static_cast<int>(step.WaitMs(waits)));
-        if (!TargetAnswers(target, step)) {
-            failure = L"エミュレータが応答しないため、";
-            break;
-        }
-        WaitUntil(end);
+        WaitUntil(pacer.WaitEnd(win::NowMicroseconds(), static_cast<int>(step.WaitMs(waits))));
     }
     if (!failure.empty() && typer_->ScrollChanged() && IsWindow(target)) {
         SetScroll(target, typer_->SavedScroll());
@@ -345,18 +345,6 @@ void ListingWindow::HandleHeldInput() {
             DispatchMessageW(&message);
         }
     }
-}
-
-// Asked in the wait after each Return (where the question's round trip is
-// part of the wait), and after any key when no Return came for a while: a
-// hung emulator stops the listing instead of piling up keys in its queue.
-bool ListingWindow::TargetAnswers(HWND target, const TypingStep& step) {
-    std::int64_t now = win::NowMicroseconds();
-    if (!step.returnWait && now - lastAnswerCheckUs_ < kAnswerCheckEveryUs) {
-        return true;
-    }
-    lastAnswerCheckUs_ = now;
-    return win::Answers(target);
 }
 
 void ListingWindow::WaitUntil(std::int64_t endUs) {

@@ -76,7 +76,6 @@ class ListingWindow : public win::Window {
     void PerformStep(const TypingStep& step, HWND target);
     void SetScroll(HWND target, std::uint8_t value);
     void HandleHeldInput();
-    bool TargetAnswers(HWND target, const TypingStep& step);
     void WaitUntil(std::int64_t endUs);
     void PumpMessages();
     void ShowProgress(bool now);
@@ -94,7 +93,6 @@ class ListingWindow : public win::Window {
     bool quitSeen_ = false;
     bool closing_ = false;
     std::int64_t lastProgressUs_ = 0;
-    std::int64_t lastAnswerCheckUs_ = 0;
     HeldInput heldInput_;
 };
 

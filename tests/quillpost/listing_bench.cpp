@@ -154,7 +154,8 @@ void MeasureLargeFile() {
 
 } // namespace
 
-int wmain() {
+// Arguments, when given, name the targets to measure (Q17 P8W NP2 Xmill).
+int wmain(int argc, wchar_t** argv) {
     MeasureLargeFile();
     std::printf("%d lines, wait %d ms, %d ms after each Return; keys exact against the plan\n",
                 kLines, kWaits.keyMs, kWaits.returnMs);
@@ -165,6 +166,13 @@ int wmain() {
                                                              {L"NP2", TargetKind::NP2},
                                                              {L"Xmill", TargetKind::Xmill}};
     for (auto [kind, target] : targets) {
+        bool named = argc == 1;
+        for (int i = 1; i < argc; ++i) {
+            named = named || std::wstring(argv[i]) == kind;
+        }
+        if (!named) {
+            continue;
+        }
         Measure(kind, target);
         std::fflush(stdout);
     }

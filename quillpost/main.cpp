@@ -15,6 +15,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
     q17::quillpost::TyperBar bar;
     bar.Show();
+    bar.OpenCommandLineFile();
     // The timer library is needed only once keys are sent.
     q17::win::PrepareTimerResolution();
     MSG message;

@@ -32,6 +32,9 @@ LRESULT CALLBACK TyperBar::TextEditHook(HWND window, UINT message, WPARAM wParam
         return DefSubclassProc(window, message, wParam, lParam);
     }
     auto* bar = reinterpret_cast<TyperBar*>(barData);
+    if (message == WM_PASTE && bar->PasteListing()) {
+        return 0;
+    }
     FieldStep step = bar->textKeys_.OnMessage(message, static_cast<std::uint32_t>(wParam),
                                               [bar] { return bar->TextBoxText().empty(); });
     if (step.action == FieldAction::TypeText) {
@@ -63,7 +66,7 @@ void TyperBar::ClearTextBox() {
 // so a busy target is waited for first; one that the system counts as hung
 // (or comes to while it is waited for) is treated as missing.
 void TyperBar::TypeText() {
-    if (!EnsureTarget() || !win::WaitForAnswer(targetHandle_)) {
+    if (ListingTyping() || !EnsureTarget() || !win::WaitForAnswer(targetHandle_)) {
         return;
     }
     std::wstring field = TextBoxText();
@@ -128,6 +131,9 @@ void TyperBar::RememberText(const std::wstring& text) {
 }
 
 void TyperBar::SendDirectKey(std::uint8_t vk, bool extended) {
+    if (ListingTyping()) {
+        return;
+    }
     HIMC context = ImmGetContext(textBox_);
     if (DirectKeyAllowed(CompositionBytes(context), ToHalfKana(TextBoxText()))) {
         ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_CANCEL, 0);

@@ -82,6 +82,7 @@ TyperBar::TyperBar() {
     InitTyper();
     HookTextEdit();
     HookWaitEdit();
+    DragAcceptFiles(hwnd(), TRUE);
 }
 
 TyperBar::~TyperBar() {
@@ -246,6 +247,9 @@ HWND TyperBar::HookComboEdit(HWND combo, SUBCLASSPROC hook) {
 }
 
 bool TyperBar::HandleTabKey(const MSG& message) {
+    if (MSG copy = message; listing_ && listing_->HandleDialogKey(copy)) {
+        return true;
+    }
     if (message.message != WM_KEYDOWN || message.wParam != VK_TAB ||
         (message.hwnd != hwnd() && !IsChild(hwnd(), message.hwnd))) {
         return false;
@@ -301,6 +305,14 @@ LRESULT TyperBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case kHandleHeldInput:
         HandleHeldInput();
+        return 0;
+    case WM_DROPFILES:
+        OnDropFiles(reinterpret_cast<HDROP>(wParam));
+        return 0;
+    case kListingClosed:
+        if (listing_ && !listing_->Typing() && !IsWindowVisible(listing_->hwnd())) {
+            listing_.reset();
+        }
         return 0;
     case WM_ENDSESSION:
         // The session ends without destroying the bar: the display and the

@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shellapi.h>
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +15,7 @@
 #include "core/quillpost/targets.h"
 #include "core/quillpost/text_field.h"
 #include "core/quillpost/wait_field.h"
+#include "quillpost/listing_window.h"
 #include "quillpost/win32_typing_port.h"
 #include "win/backdrop_window.h"
 #include "win/controls.h"
@@ -37,6 +40,8 @@ class TyperBar : public win::Window {
     // Tab and Shift+Tab between the bar's controls, for the message loop;
     // true when the message was such a key and has been handled.
     bool HandleTabKey(const MSG& message);
+    // Quillpost.exe FILE: the listing window for FILE.
+    void OpenCommandLineFile();
 
   private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -84,6 +89,14 @@ class TyperBar : public win::Window {
     void HandleHeldInput();
     static constexpr UINT kHandleHeldInput = WM_APP + 2;
 
+    // Listings: the ways in and the listing window (listing_ways.cpp).
+    bool PasteListing();
+    void OnDropFiles(HDROP drop);
+    void OpenListingFile(const std::wstring& path);
+    void OpenListing(std::u16string text);
+    bool ListingTyping() const;
+    static constexpr UINT kListingClosed = WM_APP + 3;
+
     // Screen mode and speed (screen_mode.cpp, speed.cpp).
     void ToggleScreen();
     void EnterFullScreen();
@@ -117,6 +130,8 @@ class TyperBar : public win::Window {
     win::DisplayModeGuard displayMode_;
     int savedTargetLeft_ = 0, savedTargetTop_ = 0;
     std::optional<win::BackdropWindow> blackBackdrop_;
+
+    std::unique_ptr<ListingWindow> listing_;
 };
 
 } // namespace q17::quillpost

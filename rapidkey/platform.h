@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/rapidkey/file_encoding.h"
 #include "core/rapidkey/file_save.h"
 #include "core/rapidkey/item_file.h"
 #include "core/rapidkey/key_capture.h"

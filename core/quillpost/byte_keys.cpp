@@ -3,12 +3,18 @@
 
 #include <string_view>
 
+#include "core/quillpost/jis_keys.h"
+
 namespace q17::quillpost {
 
 namespace {
 
 bool IsHalfWidthKatakana(std::uint8_t byte) {
     return byte >= 0xA1 && byte <= 0xDF;
+}
+
+bool IsKeypadByte(std::uint8_t byte) {
+    return byte >= '*' && byte <= '9';
 }
 
 kana::KeyStroke JisKanaKey(std::uint8_t byte) {
@@ -25,6 +31,9 @@ kana::KeyStroke KeyForByte(TypingPort& port, std::uint8_t byte) {
     if (byte >= '0' && byte <= '9') {
         return {static_cast<std::uint8_t>(host::vk::Numpad0 + (byte - '0')), false};
     }
+    if (std::optional<JisKey> key = JisKeyOf(byte)) {
+        return {key->vk, key->shift};
+    }
     if (IsHalfWidthKatakana(byte) && !port.LayoutIsJapanese()) {
         return JisKanaKey(byte);
     }
@@ -32,6 +41,13 @@ kana::KeyStroke KeyForByte(TypingPort& port, std::uint8_t byte) {
         return *key;
     }
     return IsHalfWidthKatakana(byte) ? JisKanaKey(byte) : kNoKey;
+}
+
+std::uint8_t ScanCodeForByte(TypingPort& port, std::uint8_t byte, std::uint8_t vk) {
+    if (!IsKeypadByte(byte) && JisKeyOf(byte)) {
+        return JisKeyOf(byte)->scanCode;
+    }
+    return port.ScanCode(vk);
 }
 
 } // namespace q17::quillpost

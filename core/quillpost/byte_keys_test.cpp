@@ -1,5 +1,6 @@
-// The byte-to-key rule, with the JIS kana layout on non-Japanese layouts and
-// our own layout's keys elsewhere.
+// The byte-to-key rule: the keypad, the JIS keys for ASCII letters and signs,
+// the JIS kana layout on non-Japanese layouts and our own layout's keys
+// elsewhere.
 #include "core/quillpost/byte_keys.h"
 
 #include <gtest/gtest.h>
@@ -52,19 +53,44 @@ TEST(KeyForByte, HalfWidthKanaUseAJapaneseLayoutsKeyWhenItHasOne) {
     EXPECT_EQ(KeyForByte(port, B(JisByte(u8"ﾅ"))), (KeyStroke{'U', false}));
 }
 
+TEST(KeyForByte, AsciiLettersAndSignsAreOnTheirJisKeysWhateverOurLayout) {
+    for (bool japanese : {false, true}) {
+        test::RecordingPort port;
+        port.japanese = japanese;
+        // A German layout's keys, which are not asked.
+        port.layoutKeys[B('y')] = {'Z', false};
+        port.layoutKeys[B('@')] = {'Q', false};
+        port.layoutKeys[B(':')] = {0xBE, true};
+        const std::pair<char, KeyStroke> cases[] = {
+            {'a', {'A', false}},  {'A', {'A', true}},   {'y', {'Y', false}},   {' ', {0x20, false}},
+            {'!', {'1', true}},   {'"', {'2', true}},   {'(', {'8', true}},    {')', {'9', true}},
+            {'@', {0xC0, false}}, {':', {0xBA, false}}, {'\\', {0xDC, false}}, {'_', {0xE2, true}},
+        };
+        for (auto [ch, key] : cases) {
+            EXPECT_EQ(KeyForByte(port, B(ch)), key) << ch;
+        }
+    }
+}
+
 TEST(KeyForByte, OtherBytesUseOurLayoutOrKey255WithShift) {
     for (bool japanese : {false, true}) {
         test::RecordingPort port;
         port.japanese = japanese;
-        port.layoutKeys[B('a')] = {'A', false};
-        port.layoutKeys[B('A')] = {'A', true};
-        port.layoutKeys[B(' ')] = {0x20, false};
-        EXPECT_EQ(KeyForByte(port, B('a')), (KeyStroke{'A', false}));
-        EXPECT_EQ(KeyForByte(port, B('A')), (KeyStroke{'A', true}));
-        EXPECT_EQ(KeyForByte(port, B(' ')), (KeyStroke{0x20, false}));
+        port.layoutKeys[0x7F] = {0x2E, false};
+        EXPECT_EQ(KeyForByte(port, 0x7F), (KeyStroke{0x2E, false}));
         EXPECT_EQ(KeyForByte(port, 0x88), kNoKey); // a lead byte alone
-        EXPECT_EQ(KeyForByte(port, B('!')), (KeyStroke{255, true}));
+        EXPECT_EQ(KeyForByte(port, 0x09), kNoKey);
     }
+}
+
+TEST(ScanCodeForByte, JisScanCodesForAsciiLettersAndSignsOursForTheRest) {
+    test::RecordingPort port;
+    EXPECT_EQ(ScanCodeForByte(port, B('a'), 'A'), 0x1E);
+    EXPECT_EQ(ScanCodeForByte(port, B('_'), 0xE2), 0x73);
+    EXPECT_EQ(ScanCodeForByte(port, B('\\'), 0xDC), 0x7D);
+    EXPECT_EQ(ScanCodeForByte(port, B('1'), 0x61), test::FakeScanCode(0x61)); // keypad
+    char kana = JisByte(u8"ｶ");
+    EXPECT_EQ(ScanCodeForByte(port, B(kana), 'T'), test::FakeScanCode('T'));
 }
 
 } // namespace

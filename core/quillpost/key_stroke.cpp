@@ -9,7 +9,12 @@ std::uint32_t KeyParamBase(TypingPort& port, std::uint8_t vk, bool extended) {
 
 void PostKeyStroke(TypingPort& port, std::int32_t waitMs, std::uint8_t vk, std::uint8_t actions,
                    bool extended) {
-    std::uint32_t base = KeyParamBase(port, vk, extended);
+    PostKeyStrokeWithScan(port, waitMs, vk, port.ScanCode(vk), actions, extended);
+}
+
+void PostKeyStrokeWithScan(TypingPort& port, std::int32_t waitMs, std::uint8_t vk,
+                           std::uint8_t scanCode, std::uint8_t actions, bool extended) {
+    std::uint32_t base = host::KeyBits(scanCode, extended);
     if (actions & KeyPress) {
         port.PostKey(host::msg::KeyDown, vk, base | host::kFirstPressFlags);
         port.Sleep(2 * std::int64_t{waitMs});

@@ -21,4 +21,8 @@ std::uint32_t KeyParamBase(TypingPort& port, std::uint8_t vk, bool extended);
 void PostKeyStroke(TypingPort& port, std::int32_t waitMs, std::uint8_t vk, std::uint8_t actions,
                    bool extended);
 
+// The same with a given scan code instead of our layout's.
+void PostKeyStrokeWithScan(TypingPort& port, std::int32_t waitMs, std::uint8_t vk,
+                           std::uint8_t scanCode, std::uint8_t actions, bool extended);
+
 } // namespace q17::quillpost

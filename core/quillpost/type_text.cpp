@@ -89,12 +89,15 @@ class Typing {
     void TypeBytes() {
         bool shiftHeld = false;
         for (char ch : job_.halfText) {
-            kana::KeyStroke key = KeyForByte(port_, static_cast<std::uint8_t>(ch));
+            auto byte = static_cast<std::uint8_t>(ch);
+            kana::KeyStroke key = KeyForByte(port_, byte);
             if (key.shift != shiftHeld) {
                 Stroke(host::vk::Shift, key.shift ? KeyPress : KeyRelease);
                 shiftHeld = key.shift;
             }
-            Stroke(key.code, KeyPress | KeyRelease);
+            PostKeyStrokeWithScan(port_, job_.waitMs, key.code,
+                                  ScanCodeForByte(port_, byte, key.code), KeyPress | KeyRelease,
+                                  false);
         }
         if (shiftHeld) {
             Stroke(host::vk::Shift, KeyRelease);

@@ -7,11 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/rapidkey/file_encoding.h"
 #include "core/rapidkey/item.h"
 #include "core/rapidkey/profile_reader.h"
+#include "core/text/file_encoding.h"
 
 namespace q17::rapidkey {
+
+using text::ByteOrderMark;
+using text::DetectEncoding;
+using text::FileEncoding;
 
 // Values are read into a 2048-byte buffer: at most this many bytes.
 constexpr std::size_t kMaxValueBytes = 2047;

@@ -62,7 +62,47 @@ constexpr KanaKey kKanaKeys[] = {
     {VK_OEM_102, L'ﾛ', 0},
 };
 
+struct LetterKey {
+    WPARAM key;
+    wchar_t plain;
+    wchar_t shifted; // 0: none
+};
+
+// The signs of the JIS keyboard's main keys, as printed on them.
+constexpr LetterKey kSignKeys[] = {
+    {'1', L'1', L'!'},          {'2', L'2', L'"'},
+    {'3', L'3', L'#'},          {'4', L'4', L'$'},
+    {'5', L'5', L'%'},          {'6', L'6', L'&'},
+    {'7', L'7', L'\''},         {'8', L'8', L'('},
+    {'9', L'9', L')'},          {'0', L'0', 0},
+    {VK_OEM_MINUS, L'-', L'='}, {VK_OEM_7, L'^', L'~'},
+    {VK_OEM_5, L'¥', L'|'},     {VK_OEM_3, L'@', L'`'},
+    {VK_OEM_4, L'[', L'{'},     {VK_OEM_PLUS, L';', L'+'},
+    {VK_OEM_1, L':', L'*'},     {VK_OEM_6, L']', L'}'},
+    {VK_OEM_COMMA, L',', L'<'}, {VK_OEM_PERIOD, L'.', L'>'},
+    {VK_OEM_2, L'/', L'?'},     {VK_OEM_102, L'\\', L'_'},
+    {VK_SPACE, L' ', L' '},
+};
+
+// The keypad's characters, the same in both modes.
+constexpr wchar_t kKeypad[] = L"0123456789*+,-./";
+
 } // namespace
+
+wchar_t LetterOfKey(WPARAM virtualKey, bool shift) {
+    if (virtualKey >= 'A' && virtualKey <= 'Z') {
+        return static_cast<wchar_t>(shift ? virtualKey : virtualKey - 'A' + 'a');
+    }
+    if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_DIVIDE) {
+        return kKeypad[virtualKey - VK_NUMPAD0];
+    }
+    for (const LetterKey& entry : kSignKeys) {
+        if (entry.key == virtualKey) {
+            return shift ? entry.shifted : entry.plain;
+        }
+    }
+    return 0;
+}
 
 wchar_t KanaOfKey(WPARAM virtualKey, bool shift) {
     for (const KanaKey& entry : kKanaKeys) {

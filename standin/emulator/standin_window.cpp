@@ -15,7 +15,8 @@ namespace q17::standin {
 namespace {
 
 constexpr size_t kShownKeys = 24;
-constexpr size_t kShownKana = 32;
+constexpr size_t kScreenLines = 5;
+constexpr size_t kScreenColumns = 48;
 constexpr UINT_PTR kScrollTimer = 1;
 constexpr UINT kScrollTimerMs = 10; // the poll's fallback during modal loops
 // The window is redrawn once key traffic has paused this long: a redraw in
@@ -201,12 +202,9 @@ void StandinWindow::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
     if (wParam == VK_SHIFT && (message == WM_KEYDOWN || message == WM_KEYUP)) {
         shiftDown_ = message == WM_KEYDOWN;
     }
-    wchar_t kana = wParam == VK_SPACE ? L' ' : KanaOfKey(wParam, shiftDown_);
-    if (kana != 0 && message == WM_KEYDOWN) {
-        lastKana_ += kana;
-        if (lastKana_.size() > kShownKana) {
-            lastKana_.erase(0, lastKana_.size() - kShownKana);
-        }
+    FollowKanaMode(message, wParam, lParam);
+    if (message == WM_KEYDOWN) {
+        ShowOnScreen(wParam);
     }
     if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_CHAR) {
         lastKeys_.push_back(message == WM_CHAR ? L"'" + std::wstring(1, wchar_t(wParam)) + L"'"
@@ -216,6 +214,48 @@ void StandinWindow::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
         }
     }
     RepaintSoon();
+}
+
+// Each emulator's own kana switch: Q17 reads the Scroll Lock toggle state,
+// P8W toggles on a Scroll Lock press, NP2 and Xmill go to kana on a first
+// press of the katakana key (0xF2) and leave it on its repeat or on the
+// alphanumeric key (0xF0).
+void StandinWindow::FollowKanaMode(UINT message, WPARAM wParam, LPARAM lParam) {
+    bool firstPress = message == WM_KEYDOWN && (lParam & 0x40000000) == 0;
+    switch (options_.kind) {
+    case EmulatorKind::Q17:
+        kanaMode_ = ScrollToggle() != 0;
+        break;
+    case EmulatorKind::P8W:
+        if (firstPress && wParam == VK_SCROLL) {
+            kanaMode_ = !kanaMode_;
+        }
+        break;
+    case EmulatorKind::NP2:
+    case EmulatorKind::Xmill:
+        if (wParam == 0xF2 && message == WM_KEYDOWN) {
+            kanaMode_ = firstPress;
+        } else if (wParam == 0xF0) {
+            kanaMode_ = false;
+        }
+        break;
+    }
+}
+
+void StandinWindow::ShowOnScreen(WPARAM wParam) {
+    if (wParam == VK_RETURN) {
+        screen_.emplace_back();
+        if (screen_.size() > kScreenLines) {
+            screen_.pop_front();
+        }
+        return;
+    }
+    bool keypad = wParam >= VK_NUMPAD0 && wParam <= VK_DIVIDE;
+    wchar_t ch = kanaMode_ && !keypad && wParam != VK_SPACE ? KanaOfKey(wParam, shiftDown_)
+                                                            : LetterOfKey(wParam, shiftDown_);
+    if (ch != 0 && screen_.back().size() < kScreenColumns) {
+        screen_.back() += ch;
+    }
 }
 
 void StandinWindow::OnCommand(WORD id) {
@@ -320,16 +360,19 @@ void StandinWindow::OnPaint() {
     for (const std::wstring& key : lastKeys_) {
         keys += (keys.empty() ? L"" : L" ") + key;
     }
-    RECT keysRect = {client.left + 12, client.top + 40, client.right - 12, client.bottom - 64};
+    RECT keysRect = {client.left + 12, client.top + 40, client.right - 12, client.bottom - 140};
     SelectObject(dc, bigFont_.handle());
     SetTextColor(dc, RGB(255, 255, 255));
     DrawTextW(dc, keys.c_str(), -1, &keysRect, DT_WORDBREAK | DT_NOPREFIX);
 
-    // The same keys read on the kana layout.
-    std::wstring kana = L"カナ: " + lastKana_;
-    RECT kanaRect = {client.left + 12, client.bottom - 56, client.right - 12, client.bottom - 8};
+    // The same keys as the emulated machine reads them, kana in kana mode.
+    std::wstring screen = kanaMode_ ? L"カナ" : L"英数";
+    for (const std::wstring& line : screen_) {
+        screen += L"\n" + line;
+    }
+    RECT screenRect = {client.left + 12, client.bottom - 132, client.right - 12, client.bottom - 8};
     SetTextColor(dc, RGB(255, 220, 120));
-    DrawTextW(dc, kana.c_str(), -1, &kanaRect, DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(dc, screen.c_str(), -1, &screenRect, DT_NOPREFIX);
     EndPaint(hwnd(), &paint);
 }
 

@@ -56,6 +56,8 @@ class StandinWindow : public win::Window {
     void ApplyNoWait(bool on);
     void ToggleMenuNoWait();
     void Show();
+    void FollowKanaMode(UINT message, WPARAM wParam, LPARAM lParam);
+    void ShowOnScreen(WPARAM wParam);
     // Stops pumping for ms milliseconds (INFINITE: until StopHanging).
     void Hang(DWORD ms);
     void LogReady();
@@ -70,7 +72,9 @@ class StandinWindow : public win::Window {
     RECT loggedRect_ = {};
     int loggedTopmost_ = -1;
     std::deque<std::wstring> lastKeys_;
-    std::wstring lastKana_;
+    // The emulated machine's screen: the lines typed, read in its kana mode.
+    std::deque<std::wstring> screen_{L""};
+    bool kanaMode_ = false;
     bool shiftDown_ = false;
     std::wstring lastMessage_;
     std::unique_ptr<SettingsWindow> settings_;

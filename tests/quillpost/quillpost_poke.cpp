@@ -1,13 +1,16 @@
 // quillpost_poke.exe: drives a running Quillpost from the command line, for
 // the demo: "bar MS" waits for the bar, "target N" picks entry N of the
-// target box, "wait MS" sets the wait, "type TEXT" types a line, "quit"
-// presses the quit button. Commands run in order; prints what it did.
+// target box, "wait MS" sets the wait, "type TEXT" types a line, "listing
+// TEXT" pastes a listing (each two-character "\n" a line break) into the text field, which
+// opens the listing window, "start" types it and waits until it is done,
+// "quit" presses the quit button. Commands run in order; prints what it did.
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
 
 #include "quillpost/control_ids.h"
+#include "quillpost/listing_window.h"
 #include "tests/quillpost/quillpost_driver.h"
 #include "tests/support/wait.h"
 
@@ -25,6 +28,38 @@ HWND FindBar(DWORD timeoutMs) {
     return bar;
 }
 
+// The text with each two-character "\n" a line break, on the clipboard, pasted into the
+// field; true once the listing window shows.
+bool PasteListing(const q17::test::QuillpostBar& quillpost, std::wstring text) {
+    for (std::size_t at = text.find(L"\\n"); at != std::wstring::npos; at = text.find(L"\\n")) {
+        text.replace(at, 2, L"\r\n");
+    }
+    if (!OpenClipboard(nullptr)) {
+        return false;
+    }
+    EmptyClipboard();
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* chars = static_cast<wchar_t*>(GlobalLock(data));
+    std::copy(text.c_str(), text.c_str() + text.size() + 1, chars);
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+    quillpost.Send(quillpost.TextEdit(), WM_PASTE);
+    return q17::test::WaitUntil([] {
+        HWND window = FindWindowW(q17::quillpost::kListingClass, nullptr);
+        return window != nullptr && IsWindowVisible(window);
+    });
+}
+
+// Clicks 入力開始 and waits until the listing has been typed.
+bool TypeListing() {
+    HWND window = FindWindowW(q17::quillpost::kListingClass, nullptr);
+    int id = q17::quillpost::kListingStartButtonId;
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+    return q17::test::WaitUntil([window] { return !IsWindowVisible(window); }, 120000);
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -32,7 +67,7 @@ int wmain(int argc, wchar_t** argv) {
     for (int i = 1; i < argc; ++i) {
         std::wstring command = argv[i];
         std::wstring value;
-        if (command != L"quit" && i + 1 < argc) {
+        if (command != L"quit" && command != L"start" && i + 1 < argc) {
             value = argv[++i];
         }
         if (command == L"bar") {
@@ -51,6 +86,16 @@ int wmain(int argc, wchar_t** argv) {
             quillpost.SetWait(value);
         } else if (command == L"type") {
             quillpost.TypeLine(value);
+        } else if (command == L"listing") {
+            if (!PasteListing(quillpost, value)) {
+                std::printf("no listing window\n");
+                return 1;
+            }
+        } else if (command == L"start") {
+            if (!TypeListing()) {
+                std::printf("listing not done\n");
+                return 1;
+            }
         } else if (command == L"quit") {
             quillpost.Click(q17::quillpost::kQuitButtonId);
         } else {

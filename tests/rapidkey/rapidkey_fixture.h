@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/rapidkey/file_encoding.h"
+#include "core/text/file_encoding.h"
 #include "rapidkey/key_capture_form.h"
 #include "rapidkey/main_form.h"
 #include "rapidkey/platform.h"

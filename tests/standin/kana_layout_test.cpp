@@ -44,5 +44,28 @@ TEST(StandinKanaLayout, KnownKeys) {
     }
 }
 
+// With kana mode off: every printable ASCII character from exactly one main
+// key (the backslash from the ro key, the yen key giving the yen sign).
+TEST(StandinLetterLayout, EveryPrintableAsciiCharacterComesFromOneMainKey) {
+    std::map<wchar_t, int> seen;
+    for (WPARAM key = 0; key < 256; ++key) {
+        if (key >= VK_NUMPAD0 && key <= VK_DIVIDE) {
+            continue;
+        }
+        for (bool shift : {false, true}) {
+            if (wchar_t ch = LetterOfKey(key, shift); ch != 0 && !(key == VK_SPACE && shift)) {
+                ++seen[ch];
+            }
+        }
+    }
+    for (wchar_t ch = 0x20; ch <= 0x7E; ++ch) {
+        EXPECT_EQ(seen[ch], 1) << static_cast<char>(ch);
+    }
+    EXPECT_EQ(seen[L'¥'], 1);
+    EXPECT_EQ(LetterOfKey(VK_NUMPAD7, true), L'7');
+    EXPECT_EQ(LetterOfKey(VK_DIVIDE, false), L'/');
+    EXPECT_EQ(LetterOfKey(VK_RETURN, false), 0);
+}
+
 } // namespace
 } // namespace q17::standin

@@ -1,11 +1,11 @@
-// Which encoding a settings file's first bytes announce.
-#include "core/rapidkey/file_encoding.h"
+// Which encoding a text file's first bytes announce.
+#include "core/text/file_encoding.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace q17::rapidkey {
+namespace q17::text {
 namespace {
 
 TEST(DetectEncoding, TheByteOrderMarkDecides) {
@@ -35,5 +35,27 @@ TEST(ByteOrderMark, EachEncodingWritesTheMarkItIsDetectedBy) {
     EXPECT_TRUE(ByteOrderMark(FileEncoding::Cp932).empty());
 }
 
+TEST(DetectEncodingWithoutMark, AMarkDecidesElseWellFormedUtf8BeyondAscii) {
+    struct Case {
+        std::string bytes;
+        FileEncoding encoding;
+    } cases[] = {
+        {"10 PRINT\r\n", FileEncoding::Cp932},
+        {"10 PRINT \"\xE3\x81\x8B\"", FileEncoding::Utf8},
+        {"10 PRINT \"\xB6\xC5\"", FileEncoding::Cp932},
+        {"\x82\xA9\x82\xC8", FileEncoding::Cp932},
+        {"\xEF\xBB\xBF"
+         "10",
+         FileEncoding::Utf8},
+        {std::string("\xFF\xFE"
+                     "1\0",
+                     4),
+         FileEncoding::Utf16Le},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DetectEncodingWithoutMark(c.bytes), c.encoding) << c.bytes;
+    }
+}
+
 } // namespace
-} // namespace q17::rapidkey
+} // namespace q17::text

@@ -1,7 +1,9 @@
-// Byte-order marks of the settings file's encodings.
-#include "core/rapidkey/file_encoding.h"
+// Byte-order marks of text files' encodings.
+#include "core/text/file_encoding.h"
 
-namespace q17::rapidkey {
+#include "core/text/text_encoding.h"
+
+namespace q17::text {
 
 namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -30,4 +32,12 @@ std::string_view ByteOrderMark(FileEncoding encoding) {
     return {};
 }
 
-} // namespace q17::rapidkey
+FileEncoding DetectEncodingWithoutMark(std::string_view bytes) {
+    FileEncoding marked = DetectEncoding(bytes);
+    if (marked != FileEncoding::Cp932) {
+        return marked;
+    }
+    return IsUtf8BeyondAscii(bytes) ? FileEncoding::Utf8 : FileEncoding::Cp932;
+}
+
+} // namespace q17::text

@@ -97,7 +97,8 @@ TyperBar::~TyperBar() {
 // and system menu with its outer size kept: the client area gains the
 // caption's height, room for one row of controls.
 void TyperBar::CreateBarWindow() {
-    RegisterClassOnce(kBarClass, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS);
+    RegisterClassOnce(kBarClass, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS,
+                      LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
     SIZE outer = BarSizeAt(dpi_);
     CreateWindowObject(0, kBarClass, kBarTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kFirstLeft,
                        kFirstTop, outer.cx, outer.cy, nullptr);

@@ -104,8 +104,8 @@ bool MainForm::Create() {
     };
     SIZE size = OuterSizeAt(dpi_);
     POINT place = centred(size);
-    if (CreateWindowObject(kExStyle, kBarClass, kBarTitle, kStyle, place.x, place.y, size.cx, size.cy,
-                           nullptr) == nullptr) {
+    if (CreateWindowObject(kExStyle, kBarClass, kBarTitle, kStyle, place.x, place.y, size.cx,
+                           size.cy, nullptr) == nullptr) {
         return false;
     }
     dpi_ = win::DpiOf(hwnd());

@@ -16,18 +16,7 @@ std::wstring ModulePath() {
                             reinterpret_cast<LPCWSTR>(&ModulePath), &self)) {
         return {};
     }
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(self, path.data(), static_cast<DWORD>(path.size()));
-        if (n == 0) {
-            return {};
-        }
-        if (n < path.size()) {
-            path.resize(n);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
+    return win::ModuleFilePath(self);
 }
 
 // Whether an open that failed means the file is not in that folder.

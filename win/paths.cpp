@@ -5,10 +5,10 @@
 
 namespace q17::win {
 
-std::wstring ProgramPath() {
+std::wstring ModuleFilePath(HMODULE module) {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        DWORD n = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
         if (n == 0) {
             return {};
         }
@@ -18,6 +18,10 @@ std::wstring ProgramPath() {
         }
         path.resize(path.size() * 2);
     }
+}
+
+std::wstring ProgramPath() {
+    return ModuleFilePath(nullptr);
 }
 
 std::wstring ReplaceExtension(const std::wstring& path, const std::wstring& extension) {

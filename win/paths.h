@@ -1,9 +1,15 @@
 // Where a program keeps its settings: beside the program file.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 namespace q17::win {
+
+// The full path of a loaded module's file (an exe or a DLL), of any length;
+// empty when it cannot be read.
+std::wstring ModuleFilePath(HMODULE module);
 
 // The full path of the running program, of any length.
 std::wstring ProgramPath();

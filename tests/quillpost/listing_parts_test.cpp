@@ -26,7 +26,8 @@ bool IsTypeable(std::string_view bytes) {
 
 // Every character of the Basic Multilingual Plane: what the listing types is
 // what the field gives, and what the listing skips the field cannot type
-// either (it drops it, keeps it double-byte or maps it to a control byte).
+// either (it drops it, keeps it double-byte or maps it to a control byte) or
+// types as the "?" of a character that code page 932 lacks.
 TEST(ListingHalfWidth, EveryCharacterAsTheTextFieldConvertsIt) {
     int differing = 0;
     for (char32_t ch = 0x20; ch < 0xFFFE; ++ch) {
@@ -38,7 +39,7 @@ TEST(ListingHalfWidth, EveryCharacterAsTheTextFieldConvertsIt) {
         }
         std::string listing(ListingHalfWidth(ch).view());
         std::string field = ToHalfKana(std::wstring(1, static_cast<wchar_t>(ch)));
-        bool same = listing.empty() ? !IsTypeable(field) : listing == field;
+        bool same = listing.empty() ? !IsTypeable(field) || field == "?" : listing == field;
         if (!same && ++differing <= 20) {
             ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(ch) << ": listing \""
                           << listing << "\", field \"" << field << "\"";

@@ -179,8 +179,11 @@ class ProgramFullScreenAtDpi : public ::testing::TestWithParam<std::tuple<Progra
 // The emulator's frame and caption go just off the screen, so that its menu
 // bar starts at the screen's top-left corner; and its picture does once the
 // menu bar is hidden too. The DPI is a parameter (Wine grows frames,
-// captions and menu bars with it): at 144 and 192 DPI, Wine 8 hands the
-// programs the emulator's frame scaled down to 96 DPI, still to be solved.
+// captions and menu bars with it). Only 96 runs so far: the programs read
+// the emulator's frame right at 144 and 192, but Wine scales a move of
+// another process's window to the DPI that window's desktop started with,
+// so such a case needs its desktop started at that DPI, and there the bar,
+// scaled too, is wider than the 640-pixel screen of full-screen mode.
 TEST_P(ProgramFullScreenAtDpi, TheEmulatorsMenuBarOrPictureStartsAtTheScreensCorner) {
     const auto& [program, dpi] = GetParam();
     ScopedDisplayDpi scoped(dpi);

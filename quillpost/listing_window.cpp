@@ -292,8 +292,14 @@ void ListingWindow::TypeListing(HWND target) {
             break;
         }
         PerformStep(step, target);
-        ShowProgress(false);
-        WaitUntil(pacer.WaitEnd(win::NowMicroseconds(), static_cast<int>(step.WaitMs(waits))));
+        auto waitMs = static_cast<int>(step.WaitMs(waits));
+        std::int64_t waitEnd = pacer.WaitEnd(win::NowMicroseconds(), waitMs);
+        // Within the wait, whose end is already set, so that the progress's
+        // painting delays no key; never between two keys with no wait.
+        if (waitMs > 0) {
+            ShowProgress(false);
+        }
+        WaitUntil(waitEnd);
     }
     if (!failure.empty() && typer_->ScrollChanged() && IsWindow(target)) {
         SetScroll(target, typer_->SavedScroll());

@@ -1,11 +1,12 @@
 // The listing typer as a person uses it, with real input: a multi-line
 // paste opens the listing window; 入力開始 types it key-exact; Esc and 中止
 // stop it with no key left down and the kana mode back; a Shift the user
-// holds changes nothing; pause and resume; the emulator closing mid-listing;
-// Quillpost.exe FILE. Run under a Japanese and a Latin locale: the keys are
-// the same.
+// holds changes nothing; pause and resume; the emulator closing or hanging
+// mid-listing; Quillpost.exe FILE. Run under a Japanese and a Latin locale:
+// the keys are the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "quillpost/control_ids.h"
@@ -266,6 +267,34 @@ TEST_F(QuillpostListing, TheEmulatorClosingStopsItWithAMessageNamingTheLine) {
     EXPECT_NE(message.find(L" 行目で入力を中止しました。"), std::wstring::npos) << message;
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WindowGone());
+}
+
+// The keys taken before and during the hang hold as many Returns as lines
+// ended before the one the message names; none comes once it shows.
+TEST_F(QuillpostListing, TheEmulatorHangingStopsItWithAMessageNamingTheLine) {
+    HWND window = PasteListing(kLongListing);
+    ASSERT_NE(window, nullptr) << ReadInputFocus();
+    ASSERT_TRUE(Click(Item(window, kListingStartButtonId)));
+    rig.host.WaitForKeys(20);
+    ASSERT_TRUE(rig.host.HangUntilCountedHung());
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        box = FindWindowW(L"#32770", L"リスト入力");
+        return box != nullptr && IsWindowVisible(box);
+    }));
+    ASSERT_TRUE(rig.host.Resume());
+    std::vector<KeyMessage> keys = rig.host.KeysWhenQuiet();
+    auto returns = std::count_if(keys.begin(), keys.end(), [](const KeyMessage& key) {
+        return key.message == WM_KEYUP && key.wParam == VK_RETURN;
+    });
+    std::wstring message = TextOf(GetDlgItem(box, 0xFFFF));
+    EXPECT_NE(message.find(L"エミュレータが応答しないため、" + std::to_wstring(returns + 1) +
+                           L" 行目で入力を中止しました。"),
+              std::wstring::npos)
+        << message;
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WindowGone());
+    EXPECT_EQ(rig.host.KeysWhenQuiet().size(), keys.size());
 }
 
 } // namespace

@@ -32,7 +32,12 @@ void DisplayModeGuard::Restore() {
         return;
     }
     switched_ = false;
-    ChangeDisplaySettingsW(replacedRead_ ? &replaced_ : nullptr, 0);
+    // A kept mode that is refused (not in the display's list of modes: a
+    // Wine desktop of a size of its own) must not leave the display at 640
+    // x 480: the mode stored in the settings comes back instead.
+    if (!replacedRead_ || ChangeDisplaySettingsW(&replaced_, 0) != DISP_CHANGE_SUCCESSFUL) {
+        ChangeDisplaySettingsW(nullptr, 0);
+    }
 }
 
 SIZE CurrentDisplaySize() {

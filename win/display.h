@@ -22,7 +22,8 @@ class DisplayModeGuard {
     // mode in force. A refused change goes unnoticed.
     void Switch(int width, int height, DWORD flags);
     // Back to the kept mode (to the one stored in the system's settings if
-    // it could not be read), once; nothing when the display is not switched.
+    // it could not be read or is refused), once; nothing when the display
+    // is not switched.
     void Restore();
 
   private:

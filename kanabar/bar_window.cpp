@@ -49,7 +49,8 @@ bool Clickable(HWND control) {
 } // namespace
 
 TfrmMain::TfrmMain(const Settings& settings)
-    : bar_(settings, BarPorts{host_, *this, *this, frmBack_, display_}) {}
+    : display_([this] { FitToScreen(); }),
+      bar_(settings, BarPorts{host_, *this, *this, frmBack_, display_}) {}
 
 TfrmMain::~TfrmMain() {
     if (hwnd() != nullptr) {
@@ -64,8 +65,10 @@ bool TfrmMain::Create() {
                            kBarWidth, kBarHeight, nullptr) == nullptr) {
         return false;
     }
-    // Laid out for the DPI of the monitor the bar came up on.
-    dpi_ = win::DpiOf(hwnd());
+    // Laid out for the DPI of the monitor the bar came up on, or as far
+    // below it as the bar must go to fit that monitor's width.
+    monitorDpi_ = win::DpiOf(hwnd());
+    dpi_ = FittingDpi();
     font_ = win::Font(kFontFace, kFontHeight, SHIFTJIS_CHARSET, dpi_);
     const Size size = BarSize();
     SetWindowPos(hwnd(), nullptr, 0, 0, size.width, size.height,
@@ -132,6 +135,9 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DPICHANGED:
         OnDpiChanged(win::DpiChangedTo(wParam), lParam);
+        return 0;
+    case WM_DISPLAYCHANGE:
+        FitToScreen();
         return 0;
     case WM_LBUTTONDBLCLK:
         bar_.PanelDblClick();
@@ -240,15 +246,35 @@ void TfrmMain::OnPaint() {
     EndPaint(hwnd(), &paint);
 }
 
-// On a monitor of another DPI: the same layout, scaled anew, with a font
-// made for it; the old font goes once no control uses it.
-void TfrmMain::OnDpiChanged(UINT dpi, LPARAM suggested) {
+UINT TfrmMain::FittingDpi() const {
+    return win::FittingDpi(hwnd(), monitorDpi_, [](int dpi) { return win::Scale(kBarWidth, dpi); });
+}
+
+// The same layout, scaled anew, with a font made for it.
+void TfrmMain::LayOutAt(UINT dpi) {
     dpi_ = dpi;
-    win::Font font(kFontFace, kFontHeight, SHIFTJIS_CHARSET, dpi_);
-    win::LayOutControls(hwnd(), kControls, font.handle(), dpi_);
+    font_ = win::LayOutControlsWithFont(hwnd(), kControls, kFontFace, kFontHeight, SHIFTJIS_CHARSET,
+                                        dpi_);
     pnlTitlebar_.LayOut(dpi_);
-    font_ = std::move(font);
+    const Size size = BarSize();
+    SetWindowPos(hwnd(), nullptr, 0, 0, size.width, size.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// On a monitor of another DPI: where the system suggests, laid out for it.
+void TfrmMain::OnDpiChanged(UINT dpi, LPARAM suggested) {
+    monitorDpi_ = dpi;
     win::MoveToSuggestedRect(hwnd(), suggested);
+    LayOutAt(FittingDpi());
+}
+
+// After the display changed size (full-screen mode's 640 x 480 and back):
+// the bar fits its width again.
+void TfrmMain::FitToScreen() {
+    const UINT dpi = FittingDpi();
+    if (dpi != dpi_) {
+        LayOutAt(dpi);
+    }
 }
 
 void TfrmMain::ShowPopupMenu(LPARAM position) {

@@ -71,7 +71,10 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     void OnActivate(WORD state);
     void RestoreFocus();
     void OnPaint();
+    UINT FittingDpi() const;
+    void LayOutAt(UINT dpi);
     void OnDpiChanged(UINT dpi, LPARAM suggested);
+    void FitToScreen();
     void ShowPopupMenu(LPARAM position);
     void OnEdt2bKey(WPARAM key);
     void OnEdt2bTextChanged();
@@ -80,7 +83,8 @@ class TfrmMain : public win::Window, public BarView, public BarThread {
     Win32HostWindows host_;
     Win32Display display_;
     TfrmBack frmBack_;
-    UINT dpi_ = win::kDesignDpi; // of the monitor the bar is on
+    UINT monitorDpi_ = win::kDesignDpi; // of the monitor the bar is on
+    UINT dpi_ = win::kDesignDpi;        // the bar is laid out at
     win::Font font_;
     Bar bar_;
     TitleStrip pnlTitlebar_;

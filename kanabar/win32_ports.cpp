@@ -76,6 +76,12 @@ Rect Win32Display::WorkAreaAt(const Rect& place) {
 
 void Win32Display::SetSize(int width, int height) {
     mode_.Switch(width, height, 0);
+    resized_();
+}
+
+void Win32Display::RestoreSize() {
+    mode_.Restore();
+    resized_();
 }
 
 } // namespace q17::kanabar

@@ -1,6 +1,9 @@
 // The host's window and the display, as the bar's logic sees them.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "core/kanabar/bar_ports.h"
 #include "win/display.h"
 
@@ -18,16 +21,19 @@ class Win32HostWindows : public HostWindows {
     void Place(WindowId window, bool topmost, int left, int top, int width, int height) override;
 };
 
+// resized runs after each change of the display's size that it makes.
 class Win32Display : public Display {
   public:
+    explicit Win32Display(std::function<void()> resized) : resized_(std::move(resized)) {}
     Size CurrentSize() override;
     Rect WorkArea(WindowId window) override;
     Rect WorkAreaAt(const Rect& place) override;
     void SetSize(int width, int height) override;
-    void RestoreSize() override { mode_.Restore(); }
+    void RestoreSize() override;
 
   private:
     win::DisplayModeGuard mode_;
+    std::function<void()> resized_;
 };
 
 } // namespace q17::kanabar

@@ -35,6 +35,7 @@ void TyperBar::EnterFullScreen() {
     savedTargetLeft_ = rect.left;
     savedTargetTop_ = rect.top;
     displayMode_.Switch(640, 480, CDS_FULLSCREEN);
+    FitToScreen();
     SetWindowTextW(screenButton_, L"ウィンドウ");
     EnableWindow(targetBox_, FALSE);
     fullScreen_ = true;
@@ -61,6 +62,7 @@ void TyperBar::EnterFullScreen() {
 void TyperBar::LeaveFullScreen() {
     win::RedrawSuspended frozen(hwnd());
     displayMode_.Restore();
+    FitToScreen();
     SetWindowTextW(screenButton_, L"全画面");
     EnableWindow(targetBox_, TRUE);
     fullScreen_ = false;

@@ -102,7 +102,10 @@ void TyperBar::CreateBarWindow() {
     SIZE outer = BarSizeAt(dpi_);
     CreateWindowObject(0, kBarClass, kBarTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kFirstLeft,
                        kFirstTop, outer.cx, outer.cy, nullptr);
-    dpi_ = win::DpiOf(hwnd());
+    // At the DPI of the monitor it came up on, or as far below it as the bar
+    // must go to fit that monitor's width.
+    monitorDpi_ = win::DpiOf(hwnd());
+    dpi_ = FittingDpi();
     outer = BarSizeAt(dpi_);
     SetWindowPos(hwnd(), nullptr, 0, 0, outer.cx, outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -123,14 +126,35 @@ SIZE TyperBar::BarSizeAt(UINT dpi) const {
     return outer;
 }
 
-// On a monitor of another DPI: the same layout, scaled anew, with a font
-// made for it; the old font goes once no control uses it.
-void TyperBar::OnDpiChanged(UINT dpi, LPARAM suggested) {
+UINT TyperBar::FittingDpi() const {
+    return win::FittingDpi(hwnd(), monitorDpi_,
+                           [this](int dpi) { return BarSizeAt(static_cast<UINT>(dpi)).cx; });
+}
+
+// The same layout, scaled anew, with a font made for it.
+void TyperBar::LayOutAt(UINT dpi) {
     dpi_ = dpi;
-    win::Font font(kFontFace, kFontHeight, SHIFTJIS_CHARSET, dpi_);
-    win::LayOutControls(hwnd(), kControls, font.handle(), dpi_);
-    font_ = std::move(font);
+    font_ = win::LayOutControlsWithFont(hwnd(), kControls, kFontFace, kFontHeight, SHIFTJIS_CHARSET,
+                                        dpi_);
+    const SIZE outer = BarSizeAt(dpi_);
+    SetWindowPos(hwnd(), nullptr, 0, 0, outer.cx, outer.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// On a monitor of another DPI: where the system suggests, laid out for it.
+void TyperBar::OnDpiChanged(UINT dpi, LPARAM suggested) {
+    monitorDpi_ = dpi;
     win::MoveToSuggestedRect(hwnd(), suggested);
+    LayOutAt(FittingDpi());
+}
+
+// After the display changed size (full-screen mode's 640 x 480 and back):
+// the bar fits its width again.
+void TyperBar::FitToScreen() {
+    const UINT dpi = FittingDpi();
+    if (dpi != dpi_) {
+        LayOutAt(dpi);
+    }
 }
 
 std::span<const win::ControlSpec> TyperBar::Layout() {
@@ -303,6 +327,9 @@ LRESULT TyperBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_DPICHANGED:
         OnDpiChanged(win::DpiChangedTo(wParam), lParam);
+        return 0;
+    case WM_DISPLAYCHANGE:
+        FitToScreen();
         return 0;
     case kHandleHeldInput:
         HandleHeldInput();

@@ -54,7 +54,10 @@ class TyperBar : public win::Window {
     // Targets and docking (typer_bar.cpp).
     void CreateBarWindow();
     SIZE BarSizeAt(UINT dpi) const;
+    UINT FittingDpi() const;
+    void LayOutAt(UINT dpi);
     void OnDpiChanged(UINT dpi, LPARAM suggested);
+    void FitToScreen();
     void InitTyper();
     void FindTarget(std::size_t index);
     bool EnsureTarget();
@@ -105,7 +108,8 @@ class TyperBar : public win::Window {
     void PutTargetBack();
     void ToggleSpeed();
 
-    UINT dpi_ = win::kDesignDpi; // of the monitor the bar is on
+    UINT monitorDpi_ = win::kDesignDpi; // of the monitor the bar is on
+    UINT dpi_ = win::kDesignDpi;        // the bar is laid out at
     win::Font font_;
     HWND textBox_ = nullptr, speedButton_ = nullptr, targetBox_ = nullptr, screenButton_ = nullptr,
          quitButton_ = nullptr, waitBox_ = nullptr;

@@ -116,13 +116,11 @@ void KeySetListForm::SetNameEditMargin() {
 }
 
 // On a monitor of another DPI: the same layout, scaled anew, with a font
-// made for it (the old one goes once no control uses it); a rename under
-// way keeps its field over its line.
+// made for it; a rename under way keeps its field over its line.
 void KeySetListForm::OnDpiChanged(UINT dpi, LPARAM suggested) {
     dpi_ = dpi;
-    win::Font font(kFontFace, kFontHeight, SHIFTJIS_CHARSET, dpi_);
-    win::LayOutControls(hwnd(), kControls, font.handle(), dpi_);
-    font_ = std::move(font);
+    font_ = win::LayOutControlsWithFont(hwnd(), kControls, kFontFace, kFontHeight, SHIFTJIS_CHARSET,
+                                        dpi_);
     SetNameEditMargin();
     win::MoveToSuggestedRect(hwnd(), suggested);
     if (editedLine_ >= 0) {

@@ -108,7 +108,10 @@ bool MainForm::Create() {
                            size.cy, nullptr) == nullptr) {
         return false;
     }
-    dpi_ = win::DpiOf(hwnd());
+    // At the DPI of the monitor it came up on, or as far below it as the bar
+    // must go to fit that monitor's width.
+    monitorDpi_ = win::DpiOf(hwnd());
+    dpi_ = FittingDpi();
     size = OuterSizeAt(dpi_);
     place = centred(size);
     SetWindowPos(hwnd(), nullptr, place.x, place.y, size.cx, size.cy,
@@ -309,6 +312,9 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
         OnDpiChanged(win::DpiChangedTo(wParam), lParam);
         return 0;
+    case WM_DISPLAYCHANGE:
+        FitToScreen();
+        return 0;
     case WM_CLOSE:
         OnClose();
         return 0;
@@ -347,15 +353,36 @@ SIZE MainForm::OuterSizeAt(UINT dpi) const {
     return win::OuterSize(client, kStyle, kExStyle, dpi);
 }
 
-// On a monitor of another DPI: the same layout, scaled anew, with a font
-// made for it; the old font goes once no control uses it.
-void MainForm::OnDpiChanged(UINT dpi, LPARAM suggested) {
+UINT MainForm::FittingDpi() const {
+    return win::FittingDpi(hwnd(), monitorDpi_,
+                           [this](int dpi) { return OuterSizeAt(static_cast<UINT>(dpi)).cx; });
+}
+
+// The same layout, scaled anew, with a font made for it.
+void MainForm::LayOutAt(UINT dpi) {
     dpi_ = dpi;
-    win::Font font(kFontFace, kFontHeight, SHIFTJIS_CHARSET, dpi_);
-    win::LayOutControls(hwnd(), kControls, font.handle(), dpi_);
-    font_ = std::move(font);
+    font_ = win::LayOutControlsWithFont(hwnd(), kControls, kFontFace, kFontHeight, SHIFTJIS_CHARSET,
+                                        dpi_);
     SetTimeEditMargin();
+    const SIZE size = OuterSizeAt(dpi_);
+    SetWindowPos(hwnd(), nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// On a monitor of another DPI: where the system suggests, laid out for it.
+void MainForm::OnDpiChanged(UINT dpi, LPARAM suggested) {
+    monitorDpi_ = dpi;
     win::MoveToSuggestedRect(hwnd(), suggested);
+    LayOutAt(FittingDpi());
+}
+
+// After the display changed size (full-screen mode's 640 x 480 and back):
+// the bar fits its width again.
+void MainForm::FitToScreen() {
+    const UINT dpi = FittingDpi();
+    if (dpi != dpi_) {
+        LayOutAt(dpi);
+    }
 }
 
 void MainForm::SetTimeEditMargin() {
@@ -529,6 +556,7 @@ void MainForm::ToFullScreen() {
     GetWindowRect(hostWnd_, &host);
     savedHostPos_ = {host.left, host.top};
     displayMode_.Switch(640, 480, CDS_FULLSCREEN);
+    FitToScreen();
     SetCaption(IdScreenMode, kWindowCaption);
     fullScreen_ = true;
     // The host's frame and caption off the screen, its menu bar shown, the
@@ -546,6 +574,7 @@ void MainForm::ToFullScreen() {
 void MainForm::BackFromFullScreen() {
     win::RedrawSuspended frozen(hwnd());
     displayMode_.Restore();
+    FitToScreen();
     SetCaption(IdScreenMode, kFullScreenCaption);
     fullScreen_ = false;
     backdrop_.reset();

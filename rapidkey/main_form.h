@@ -96,7 +96,10 @@ class MainForm : public win::Window, public BarChoices {
   private:
     void OnShown();
     SIZE OuterSizeAt(UINT dpi) const;
+    UINT FittingDpi() const;
+    void LayOutAt(UINT dpi);
     void OnDpiChanged(UINT dpi, LPARAM suggested);
+    void FitToScreen();
     void SetTimeEditMargin();
     bool CanCommand(int id) const;
     void OnCommand(int id, int code);
@@ -128,7 +131,8 @@ class MainForm : public win::Window, public BarChoices {
     static LRESULT CALLBACK WheelWatchPosted(int code, WPARAM wParam, LPARAM lParam);
 
     Program& program_;
-    UINT dpi_ = win::kDesignDpi; // of the monitor the bar is on
+    UINT monitorDpi_ = win::kDesignDpi; // of the monitor the bar is on
+    UINT dpi_ = win::kDesignDpi;        // the bar is laid out at
     win::Font font_;
     HWND timeEdit_ = nullptr;
     HWND hostWnd_ = nullptr;

@@ -109,4 +109,11 @@ void LayOutControls(HWND parent, std::span<const ControlSpec> table, HFONT font,
     }
 }
 
+Font LayOutControlsWithFont(HWND parent, std::span<const ControlSpec> table, const wchar_t* face,
+                            int lfHeight, BYTE charset, UINT dpi) {
+    Font font(face, lfHeight, charset, dpi);
+    LayOutControls(parent, table, font.handle(), dpi);
+    return font;
+}
+
 } // namespace q17::win

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "win/dpi.h"
+#include "win/font.h"
 
 namespace q17::win {
 
@@ -34,5 +35,11 @@ std::vector<HWND> CreateControls(HWND parent, std::span<const ControlSpec> table
 // Lays the table's controls (found by their ids) out again at dpi with the
 // font made for it, after the parent reached a monitor of another DPI.
 void LayOutControls(HWND parent, std::span<const ControlSpec> table, HFONT font, UINT dpi);
+
+// The same with a font of face, lfHeight and charset made for dpi, which it
+// returns: the caller keeps it in place of the old one, which no control
+// uses any more.
+Font LayOutControlsWithFont(HWND parent, std::span<const ControlSpec> table, const wchar_t* face,
+                            int lfHeight, BYTE charset, UINT dpi);
 
 } // namespace q17::win

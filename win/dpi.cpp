@@ -68,6 +68,17 @@ UINT DpiOf(HWND window) {
     return SystemDpi();
 }
 
+UINT FittingDpi(HWND window, UINT monitorDpi, const std::function<int(int)>& widthAt) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    const int screenWidth =
+        GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)
+            ? monitor.rcMonitor.right - monitor.rcMonitor.left
+            : GetSystemMetrics(SM_CXSCREEN);
+    return static_cast<UINT>(
+        geometry::FittingDpi(static_cast<int>(monitorDpi), screenWidth, widthAt));
+}
+
 int SystemMetric(int index, UINT dpi) {
     const DpiCalls& calls = Calls();
     return calls.metric != nullptr ? calls.metric(index, dpi) : GetSystemMetrics(index);

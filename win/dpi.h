@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "core/geometry/dpi_scale.h"
 
 namespace q17::win {
@@ -25,6 +27,11 @@ inline int Scale(int pixels, UINT dpi) {
 // The DPI of the monitor window is on: GetDpiForWindow on Windows 10 1607
 // and later, the monitor's effective DPI on 8.1, the system's DPI before.
 UINT DpiOf(HWND window);
+
+// The DPI a bar is laid out at on the monitor window is on, of monitorDpi:
+// that DPI, or less where the bar, widthAt(d) pixels wide at DPI d, would be
+// wider than the monitor (see geometry::FittingDpi).
+UINT FittingDpi(HWND window, UINT monitorDpi, const std::function<int(int)>& widthAt);
 
 // A system metric (SM_CYCAPTION, SM_CXMENUCHECK, ...) at dpi; before Windows
 // 10 1607, the system's own.

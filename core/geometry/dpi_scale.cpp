@@ -13,4 +13,12 @@ int ScaleForDpi(int pixels, int dpi) {
     return static_cast<int>(rounded);
 }
 
+int FittingDpi(int dpi, int screenWidth, const std::function<int(int)>& widthAt) {
+    int fitting = dpi;
+    while (fitting > kDesignDpi && widthAt(fitting) > screenWidth) {
+        --fitting;
+    }
+    return fitting;
+}
+
 } // namespace q17::geometry

@@ -22,6 +22,7 @@
 #include "rapidkey/key_capture_form.h"
 #include "rapidkey/main_form.h"
 #include "rapidkey/platform.h"
+#include "tests/support/run_dpi.h"
 #include "tests/support/standin_emulator.h"
 #include "tests/support/wait.h"
 #include "win/controls.h"
@@ -32,21 +33,6 @@ namespace q17::test {
 namespace {
 
 using win::Scale;
-
-// The DPI the run was started at, as dpi-run says.
-UINT RunDpi() {
-    wchar_t value[16] = {};
-    GetEnvironmentVariableW(L"Q17_DPI", value, 16);
-    const int dpi = _wtoi(value);
-    return dpi > 0 ? static_cast<UINT>(dpi) : win::kDesignDpi;
-}
-
-UINT SystemDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return static_cast<UINT>(dpi);
-}
 
 std::string Narrow(const std::wstring& text) {
     std::string out;
@@ -486,8 +472,10 @@ TEST_P(DpiLayout, TheWindowHasItsScaledSizeAndPlace) {
 // rectangle the system suggests (of the size the window asks for when it
 // does, else of its size scaled), and then exactly the first one again.
 TEST_P(DpiLayout, WmDpiChangedLaysTheWindowOutForTheNewDpiAndBack) {
-    // Up, so that no minimum size of this run's DPI limits the window.
-    const UINT other = dpi + 96;
+    // Up, so that no minimum size of this run's DPI limits the window, and
+    // by half of 96 only, so that the bars still fit the run's screen (a
+    // wider one is laid out to fit it: see the full-screen test at DPIs).
+    const UINT other = dpi + 48;
     const RECT before = RectOf(shown.window);
     SIZE size{MulDiv(before.right - before.left, static_cast<int>(other), static_cast<int>(dpi)),
               MulDiv(before.bottom - before.top, static_cast<int>(other), static_cast<int>(dpi))};

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "tests/package/programs.h"
 #include "tests/support/built_files.h"
 
 namespace q17::test {
@@ -39,11 +40,10 @@ std::string Element(const std::string& text, const std::string& element) {
     return text.substr(begin, end - begin);
 }
 
-class ProgramManifest : public testing::TestWithParam<const char*> {};
+class ProgramManifest : public testing::TestWithParam<Program> {};
 
 TEST_P(ProgramManifest, AsksToRunAsTheInvokingUser) {
-    std::string name = GetParam();
-    std::string manifest = ManifestOf(BuiltFile(std::wstring(name.begin(), name.end())));
+    std::string manifest = ManifestOf(BuiltFile(GetParam().exe));
     ASSERT_NE(manifest, "") << "no manifest resource";
     std::string trust = Element(manifest, "trustInfo");
     EXPECT_NE(trust.find("xmlns=\"urn:schemas-microsoft-com:asm.v3\""), std::string::npos) << trust;
@@ -53,13 +53,7 @@ TEST_P(ProgramManifest, AsksToRunAsTheInvokingUser) {
         << manifest;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramManifest,
-                         testing::Values("kanabar/Kanabar.exe", "rapidkey/Rapidkey.exe",
-                                         "quillpost/Quillpost.exe"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             return name.substr(0, name.find('/'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramManifest, testing::ValuesIn(kPrograms), ProgramName);
 
 } // namespace
 } // namespace q17::test

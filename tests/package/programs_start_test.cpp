@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/package/programs.h"
 #include "tests/support/built_files.h"
 #include "tests/support/child_process.h"
 
@@ -37,11 +38,10 @@ WindowSearch VisibleWindowsOf(DWORD pid) {
     return search;
 }
 
-class ProgramStart : public testing::TestWithParam<const char*> {};
+class ProgramStart : public testing::TestWithParam<Program> {};
 
 TEST_P(ProgramStart, ShowsItsWindowAndClosesCleanly) {
-    std::string name = GetParam();
-    std::wstring program = BuiltFile(std::wstring(name.begin(), name.end()));
+    std::wstring program = BuiltFile(GetParam().exe);
     ChildProcess tool(program, L"");
     ASSERT_TRUE(tool.started());
 
@@ -62,13 +62,7 @@ TEST_P(ProgramStart, ShowsItsWindowAndClosesCleanly) {
     EXPECT_EQ(*code, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart,
-                         testing::Values("kanabar/Kanabar.exe", "rapidkey/Rapidkey.exe",
-                                         "quillpost/Quillpost.exe"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             return name.substr(0, name.find('/'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart, testing::ValuesIn(kPrograms), ProgramName);
 
 } // namespace
 } // namespace q17::test

@@ -7,28 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "kanabar/form_main.h"
-#include "quillpost/control_ids.h"
-#include "rapidkey/main_form.h"
+#include "tests/package/programs.h"
 #include "tests/support/built_files.h"
 #include "tests/support/child_process.h"
 #include "tests/support/real_input.h"
 
 namespace q17::test {
 namespace {
-
-struct Program {
-    const char* name;
-    const wchar_t* file;
-    const wchar_t* windowClass;
-    const wchar_t* title;
-};
-
-const Program kPrograms[] = {
-    {"Kanabar", L"kanabar/Kanabar.exe", kanabar::kClassName, kanabar::kCaption},
-    {"Rapidkey", L"rapidkey/Rapidkey.exe", rapidkey::kBarClass, rapidkey::kBarTitle},
-    {"Quillpost", L"quillpost/Quillpost.exe", quillpost::kBarClass, quillpost::kBarTitle},
-};
 
 // Where the running copy's window is when the program is started again.
 struct Place {
@@ -59,7 +44,7 @@ std::vector<Case> AllCases() {
 
 // The program's main window, up and shown.
 HWND MainWindowOf(const ChildProcess& process, const Program& program) {
-    HWND window = process.WaitForWindow(program.windowClass);
+    HWND window = process.WaitForWindow(program.barClass);
     if (window == nullptr || !WaitUntil([&] { return IsWindowVisible(window) != FALSE; })) {
         return nullptr;
     }
@@ -103,7 +88,7 @@ class SingleInstance : public testing::TestWithParam<Case> {};
 
 TEST_P(SingleInstance, ASecondStartBringsTheRunningCopyToTheFrontAndEnds) {
     const Program& program = GetParam().program;
-    ChildProcess first(BuiltFile(program.file), L"");
+    ChildProcess first(BuiltFile(program.exe), L"");
     HWND window = MainWindowOf(first, program);
     ASSERT_NE(window, nullptr);
     OtherWindow other;
@@ -113,14 +98,14 @@ TEST_P(SingleInstance, ASecondStartBringsTheRunningCopyToTheFrontAndEnds) {
         ShowWindow(window, GetParam().place.showCommand);
     }
 
-    ChildProcess second(BuiltFile(program.file), L"");
+    ChildProcess second(BuiltFile(program.exe), L"");
     ASSERT_TRUE(second.started());
     EXPECT_EQ(second.WaitForExit(), std::optional<DWORD>(0));
     EXPECT_TRUE(WaitForForeground(window)) << ReadInputFocus();
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_FALSE(IsIconic(window));
     EXPECT_TRUE(first.running());
-    EXPECT_EQ(WindowsOfClass(program.windowClass), 1);
+    EXPECT_EQ(WindowsOfClass(program.barClass), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SingleInstance, testing::ValuesIn(AllCases()),
@@ -132,12 +117,12 @@ TEST(SingleInstanceOfEach, DifferentProgramsRunSideBySide) {
     std::vector<std::unique_ptr<ChildProcess>> running;
     for (const Program& program : kPrograms) {
         SCOPED_TRACE(program.name);
-        running.push_back(std::make_unique<ChildProcess>(BuiltFile(program.file), L""));
+        running.push_back(std::make_unique<ChildProcess>(BuiltFile(program.exe), L""));
         EXPECT_NE(MainWindowOf(*running.back(), program), nullptr);
     }
     for (std::size_t i = 0; i < running.size(); ++i) {
         EXPECT_TRUE(running[i]->running()) << kPrograms[i].name;
-        EXPECT_EQ(WindowsOfClass(kPrograms[i].windowClass), 1) << kPrograms[i].name;
+        EXPECT_EQ(WindowsOfClass(kPrograms[i].barClass), 1) << kPrograms[i].name;
     }
 }
 

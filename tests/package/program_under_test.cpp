@@ -8,30 +8,6 @@
 
 namespace q17::test {
 
-namespace {
-
-// A top-level window of the process with the class, or null.
-struct ClassSearch {
-    DWORD pid;
-    const wchar_t* className;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchClass(HWND window, LPARAM data) {
-    auto* search = reinterpret_cast<ClassSearch*>(data);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    if (pid == search->pid && std::wstring(name) == search->className) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-} // namespace
-
 ProgramUnderTest::ProgramUnderTest(const Program& program) : program_(program) {
     folder_ = std::filesystem::current_path() / (std::string("full-screen-") + program.name + "-" +
                                                  std::to_string(GetCurrentProcessId()));
@@ -53,9 +29,7 @@ ProgramUnderTest::~ProgramUnderTest() {
 }
 
 HWND ProgramUnderTest::Backdrop() const {
-    ClassSearch search{process_->pid(), program_.backdropClass};
-    EnumWindows(MatchClass, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return process_->Window(program_.backdropClass);
 }
 
 bool ProgramUnderTest::BackdropShown() const {

@@ -20,32 +20,6 @@ namespace q17::rapidkey::test {
 using q17::test::ChildProcess;
 using q17::test::WaitUntil;
 
-struct WindowSearch {
-    DWORD pid;
-    const wchar_t* className;
-    HWND found;
-};
-
-inline BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
-    auto* search = reinterpret_cast<WindowSearch*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    if (owner == search->pid && std::wstring(name) == search->className) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The process's top-level window of that class.
-inline HWND TopWindowOf(DWORD pid, const wchar_t* className) {
-    WindowSearch search{pid, className, nullptr};
-    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // Rapidkey.exe copied into a folder of its own, so that its settings file
 // beside it belongs to this test.
 class RapidkeyProgram {
@@ -117,7 +91,7 @@ class RapidkeyProgram {
         win::CheckBox(Control(IdRapidMode)).SetChecked(on);
         Command(IdRapidMode);
     }
-    HWND Window(const wchar_t* className) const { return TopWindowOf(process_->pid(), className); }
+    HWND Window(const wchar_t* className) const { return process_->Window(className); }
 
     // Opens the capture dialog and waits until it is in front.
     HWND OpenCapture() const {

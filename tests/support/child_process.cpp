@@ -81,12 +81,16 @@ bool ChildProcess::running() const {
     return process_ != nullptr && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
 }
 
+HWND ChildProcess::Window(const wchar_t* className) const {
+    std::vector<HWND> found = WindowsOf(pid_, className);
+    return found.empty() ? nullptr : found.front();
+}
+
 HWND ChildProcess::WaitForWindow(const wchar_t* className, DWORD timeoutMs) const {
     HWND window = nullptr;
     WaitUntil(
         [&] {
-            std::vector<HWND> found = WindowsOf(pid_, className);
-            window = found.empty() ? nullptr : found.front();
+            window = Window(className);
             return window != nullptr || !running();
         },
         timeoutMs);

@@ -32,7 +32,10 @@ class ChildProcess {
     bool running() const;
 
     // A top-level window of this process with the class (any class when
-    // null), waiting for it up to timeoutMs; null when none came.
+    // null) now; null when it has none.
+    HWND Window(const wchar_t* className) const;
+
+    // The same, waiting for it up to timeoutMs; null when none came.
     HWND WaitForWindow(const wchar_t* className, DWORD timeoutMs = kLongWaitMs) const;
 
     // Waits for the process to end; its exit code, or nothing after timeoutMs.

@@ -14,6 +14,7 @@
 #include "tests/quillpost/quillpost_driver.h"
 #include "tests/support/built_files.h"
 #include "tests/support/child_process.h"
+#include "tests/support/clipboard.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/real_input.h"
 #include "tests/support/standin_emulator.h"
@@ -27,17 +28,6 @@ using namespace quillpost;
 // The rows of a main-block key with its JIS scan code.
 std::vector<KeyRow> JisStroke(UINT vk, uint32_t scan) {
     return {{WM_KEYDOWN, vk, scan << 16 | 0x00000001u}, {WM_KEYUP, vk, scan << 16 | 0xC0000001u}};
-}
-
-void PutOnClipboard(const std::wstring& text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    auto* chars = static_cast<wchar_t*>(GlobalLock(data));
-    std::copy(text.c_str(), text.c_str() + text.size() + 1, chars);
-    GlobalUnlock(data);
-    SetClipboardData(CF_UNICODETEXT, data);
-    CloseClipboard();
 }
 
 // A key the user holds down, or lets go, as real input.
@@ -98,7 +88,7 @@ class QuillpostListing : public ::testing::Test {
     // Pastes text into the text field with Ctrl+V and returns the listing
     // window, once it shows.
     HWND PasteListing(const std::wstring& text) {
-        PutOnClipboard(text);
+        EXPECT_TRUE(SetClipboardText(text));
         PressKeys({VK_CONTROL, 'V'});
         HWND window = nullptr;
         WaitUntil(
@@ -112,6 +102,9 @@ class QuillpostListing : public ::testing::Test {
 
     HWND Item(HWND window, int id) { return GetDlgItem(window, id); }
 
+    // Whether the window is typing (its cancel button reads 中止).
+    bool Typing(HWND window) { return TextOf(Item(window, kListingCancelButtonId)) == L"中止"; }
+
     bool WindowGone() {
         return WaitUntil(
             [] {
@@ -121,7 +114,14 @@ class QuillpostListing : public ::testing::Test {
             kLongWaitMs);
     }
 
-    QuillpostRig rig{L"Q17", {L"--noactivate"}};
+    // Out of the way of the bar's buttons, as the user would put it.
+    void PutAside(HWND window) {
+        SetWindowPos(window, nullptr, 660, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    // The stand-in also takes command 0xFFFF as its settings command: the
+    // speed button's menu read fails across processes under Wine.
+    QuillpostRig rig{L"Q17", {L"--noactivate", L"--command-ffff"}};
 };
 
 TEST_F(QuillpostListing, AMultiLinePasteOpensTheWindowAndTypesItKeyExact) {
@@ -295,6 +295,86 @@ TEST_F(QuillpostListing, TheEmulatorHangingStopsItWithAMessageNamingTheLine) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WindowGone());
     EXPECT_EQ(rig.host.KeysWhenQuiet().size(), keys.size());
+}
+
+// A listing of kana alone: the kana mode is on from its first key to its end.
+struct KanaListing {
+    std::wstring text;
+    std::vector<KeyRow> keys;
+};
+
+KanaListing KanaLines(int lines) {
+    KanaListing listing;
+    for (int i = 0; i < lines; ++i) {
+        listing.text += L"ｶｶ\n";
+        listing.keys = Concat(
+            {listing.keys, JisStroke('T', 0x14), JisStroke('T', 0x14), StrokeRows(VK_RETURN)});
+    }
+    return listing;
+}
+
+// The bar's buttons act during a listing as between two lines: full screen
+// comes and the listing goes on, key-exact.
+TEST_F(QuillpostListing, FullScreenClickedDuringAListingLetsItGoOn) {
+    KanaListing listing = KanaLines(12);
+    HWND window = PasteListing(listing.text);
+    ASSERT_NE(window, nullptr) << ReadInputFocus();
+    PutAside(window);
+    ASSERT_TRUE(Click(Item(window, kListingStartButtonId)));
+    rig.host.WaitForKeys(8);
+    ASSERT_TRUE(Click(rig.quillpost.Control(kScreenButtonId)));
+    EXPECT_TRUE(rig.host.WaitForEvent("MOVE", [](const LogEvent& e) {
+        return e.Number("x") == kStandinFullScreenCorner.x &&
+               e.Number("y") == kStandinFullScreenCorner.y;
+    }));
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_TRUE(Typing(window)) << "the listing ended before full screen came";
+    ExpectKeysArrive(rig.host, listing.keys);
+    EXPECT_TRUE(WindowGone());
+    ExpectKeySequence(listing.keys, rig.host.KeysWhenQuiet());
+    EXPECT_TRUE(WaitUntil([&] { return ScrollLockNow(rig.host) == 0; }));
+    EXPECT_EQ(TextOf(rig.quillpost.Control(kScreenButtonId)), L"ウィンドウ");
+}
+
+TEST_F(QuillpostListing, FullSpeedClickedDuringAListingSwitchesItAndTheListingGoesOn) {
+    KanaListing listing = KanaLines(12);
+    HWND window = PasteListing(listing.text);
+    ASSERT_NE(window, nullptr) << ReadInputFocus();
+    PutAside(window);
+    ASSERT_TRUE(Click(Item(window, kListingStartButtonId)));
+    rig.host.WaitForKeys(8);
+    ASSERT_TRUE(Click(rig.quillpost.Control(kSpeedButtonId)));
+    std::optional<LogEvent> noWait = rig.host.WaitForEvent("NOWAIT");
+    ASSERT_TRUE(noWait.has_value());
+    EXPECT_EQ(noWait->ValueNumber(), 1);
+    EXPECT_TRUE(
+        WaitUntil([&] { return TextOf(rig.quillpost.Control(kSpeedButtonId)) == L"等速"; }));
+    EXPECT_TRUE(Typing(window)) << "the listing ended before the speed switched";
+    ExpectKeysArrive(rig.host, listing.keys);
+    EXPECT_TRUE(WindowGone());
+    ExpectKeySequence(listing.keys, rig.host.KeysWhenQuiet());
+    EXPECT_TRUE(WaitUntil([&] { return ScrollLockNow(rig.host) == 0; }));
+}
+
+// 終了 stops the listing first (every key up, the kana mode back as it was
+// before it), then the program ends.
+TEST_F(QuillpostListing, QuitClickedDuringAListingStopsItThenEndsTheProgram) {
+    KanaListing listing = KanaLines(40);
+    HWND window = PasteListing(listing.text);
+    ASSERT_NE(window, nullptr) << ReadInputFocus();
+    PutAside(window);
+    ASSERT_TRUE(Click(Item(window, kListingStartButtonId)));
+    rig.host.WaitForKeys(8);
+    ASSERT_EQ(ScrollLockNow(rig.host), 1);
+    ASSERT_TRUE(Click(rig.quillpost.Control(kQuitButtonId)));
+    EXPECT_EQ(rig.quillpost.process().WaitForExit(), std::optional<DWORD>(0));
+    std::vector<KeyMessage> keys = rig.host.KeysWhenQuiet();
+    ASSERT_LT(keys.size(), listing.keys.size());
+    ExpectKeySequence(std::vector<KeyRow>(listing.keys.begin(), listing.keys.begin() + keys.size()),
+                      keys);
+    ExpectNoKeyDown(keys);
+    EXPECT_TRUE(WaitUntil([&] { return ScrollLockNow(rig.host) == 0; }));
 }
 
 } // namespace

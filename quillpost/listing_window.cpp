@@ -127,6 +127,13 @@ ListingWindow::~ListingWindow() {
     }
 }
 
+void ListingWindow::FollowTarget(TargetKind target) {
+    if (!typing_ && target != bar_.target) {
+        bar_.target = target;
+        ShowCheck();
+    }
+}
+
 void ListingWindow::ShowCheck() {
     check_ = CheckListing(text_, bar_.target, savedScroll_);
     SetDlgItemTextW(
@@ -144,6 +151,7 @@ void ListingWindow::ShowCheck() {
     }
     SetDlgItemTextW(hwnd(), kListingUntypeableLabelId, untypeable.c_str());
     HWND list = GetDlgItem(hwnd(), kListingUntypeableListId);
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
     for (const Untypeable& entry : check_.listed) {
         std::wstring row =
             Number(entry.line) + L" 行 " + Number(entry.column) + L" 文字目: " + CharText(entry.ch);

@@ -45,7 +45,7 @@ inline constexpr std::int64_t kMaxListingBytes = 64ll << 20; // read whole into 
 struct ListingBar {
     HWND bar;
     HFONT font;
-    TargetKind target;
+    TargetKind target; // the bar's, as FollowTarget last said
     std::int32_t waitMs;
     std::function<HWND()> findTarget;                  // the target's window, or null
     std::function<bool(const MSG&)> handleBarKey;      // the bar's own key handling
@@ -59,6 +59,9 @@ class ListingWindow : public win::Window {
     ~ListingWindow() override;
 
     bool Typing() const { return typing_; }
+    // The bar's target changed: before typing the window shows the check for
+    // the new one and types into it; a listing being typed keeps its own.
+    void FollowTarget(TargetKind target);
     // Stops a listing being typed (every key up, the kana mode back) and
     // closes the window; at once when nothing is typed.
     void StopAndClose();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "quillpost/control_ids.h"
@@ -295,6 +296,42 @@ TEST_F(QuillpostListing, TheEmulatorHangingStopsItWithAMessageNamingTheLine) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WindowGone());
     EXPECT_EQ(rig.host.KeysWhenQuiet().size(), keys.size());
+}
+
+// The main-block keys of rows, in order: the letters and Returns of a
+// listing whatever the target adds around them for its kana mode.
+std::vector<KeyMessage> MainKeys(const std::vector<KeyMessage>& keys) {
+    std::vector<KeyMessage> main;
+    std::copy_if(keys.begin(), keys.end(), std::back_inserter(main), [](const KeyMessage& key) {
+        return (key.wParam >= 'A' && key.wParam <= 'Z') || key.wParam == VK_RETURN;
+    });
+    return main;
+}
+
+// The user picks another target on the bar while the listing window is
+// open: the window shows it, and 入力開始 types there.
+TEST_F(QuillpostListing, TheWindowFollowsTheTargetPickedOnTheBar) {
+    StandinEmulator np2(L"NP2", {L"--noactivate"});
+    ASSERT_TRUE(np2.ready());
+    HWND window = PasteListing(L"ab\ncd");
+    ASSERT_NE(window, nullptr) << ReadInputFocus();
+    EXPECT_EQ(TextOf(Item(window, kListingTargetId)), L"送り先: Q17");
+    PutAside(window);
+    HWND targetBox = rig.quillpost.Control(kTargetBoxId);
+    ASSERT_TRUE(Click(targetBox)); // drops its list down, under the box
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(targetBox, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+    RECT box{};
+    GetWindowRect(targetBox, &box);
+    auto itemHeight = static_cast<LONG>(SendMessageW(targetBox, CB_GETITEMHEIGHT, 0, 0));
+    ClickAt({(box.left + box.right) / 2, box.bottom + 1 + itemHeight * 2 + itemHeight / 2});
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(Item(window, kListingTargetId)) == L"送り先: NP2"; }))
+        << TextOf(Item(window, kListingTargetId));
+    ASSERT_TRUE(Click(Item(window, kListingStartButtonId)));
+    std::vector<KeyRow> expected =
+        Concat({Letters("AB"), StrokeRows(VK_RETURN), Letters("CD"), StrokeRows(VK_RETURN)});
+    EXPECT_TRUE(WindowGone());
+    ExpectKeySequence(expected, MainKeys(np2.KeysWhenQuiet()));
+    EXPECT_TRUE(rig.host.Keys().empty());
 }
 
 // A listing of kana alone: the kana mode is on from its first key to its end.

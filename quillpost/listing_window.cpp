@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -302,6 +303,11 @@ void ListingWindow::TypeListing(HWND target) {
         PerformStep(step, target);
         auto waitMs = static_cast<int>(step.WaitMs(waits));
         std::int64_t waitEnd = pacer.WaitEnd(win::NowMicroseconds(), waitMs);
+        // A keyboard-state change with no wait of its own comes within this
+        // wait, as long before its end as it took last time.
+        if (waitMs > 0 && typer_->NextIsInstantScroll()) {
+            waitEnd -= std::min<std::int64_t>(scrollUs_, waitMs * 500);
+        }
         // Within the wait, whose end is already set, so that the progress's
         // painting delays no key; never between two keys with no wait.
         if (waitMs > 0) {
@@ -336,6 +342,7 @@ void ListingWindow::PerformStep(const TypingStep& step, HWND target) {
 // Through the keyboard state our thread shares with the target's while
 // attached; the modifiers the user may hold are not passed on.
 void ListingWindow::SetScroll(HWND target, std::uint8_t value) {
+    std::int64_t start = win::NowMicroseconds();
     Win32TypingPort port(target, hwnd(), GetDlgItem(hwnd(), kListingStartButtonId), heldInput_);
     port.AttachToTarget(true);
     KeyboardState state = port.GetKeyboardState();
@@ -346,6 +353,7 @@ void ListingWindow::SetScroll(HWND target, std::uint8_t value) {
     state[VK_SCROLL] = value;
     port.SetKeyboardState(state);
     port.AttachToTarget(false);
+    scrollUs_ = win::NowMicroseconds() - start;
     HandleHeldInput();
 }
 

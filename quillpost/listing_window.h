@@ -96,6 +96,7 @@ class ListingWindow : public win::Window {
     bool quitSeen_ = false;
     bool closing_ = false;
     std::int64_t lastProgressUs_ = 0;
+    std::int64_t scrollUs_ = 0; // what the last SetScroll took, attached and back
     HeldInput heldInput_;
 };
 

@@ -87,8 +87,8 @@ class ListingTyper {
     // wait after it (P8W's kana switch, right before its Scroll Lock key),
     // planned ahead for this: the wait before it may end early by what the
     // change takes, so that the key after it keeps its time. Only P8W has
-    // such a step; for the others nothing is planned ahead, and a pause or
-    // stop acts at the next key.
+    // such a step, so only into P8W is the next key planned ahead: a pause
+    // or stop asked meanwhile comes after it.
     bool NextIsInstantScroll();
 
     // Take effect at the next boundary between two keys.

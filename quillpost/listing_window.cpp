@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 
+#include "core/geometry/rect.h"
 #include "core/pacing/pacer.h"
 #include "core/quillpost/listing_source.h"
 #include "win/clock.h"
@@ -186,8 +187,24 @@ LRESULT ListingWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         StopAndClose();
         return 0;
+    case WM_DISPLAYCHANGE:
+        KeepOnScreen(LOWORD(lParam), HIWORD(lParam));
+        return 0;
     }
     return Window::OnMessage(message, wParam, lParam);
+}
+
+// After the display changed size (full-screen mode's 640 x 480): wholly on
+// the screen again, so that its buttons stay in reach.
+void ListingWindow::KeepOnScreen(int screenWidth, int screenHeight) {
+    RECT rect{};
+    GetWindowRect(hwnd(), &rect);
+    geometry::Rect place = geometry::KeepInside({rect.left, rect.top, rect.right, rect.bottom},
+                                                {0, 0, screenWidth, screenHeight});
+    if (place.left != rect.left || place.top != rect.top) {
+        SetWindowPos(hwnd(), nullptr, place.left, place.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void ListingWindow::OnCommand(WORD id, WORD code) {

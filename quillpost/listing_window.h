@@ -71,6 +71,7 @@ class ListingWindow : public win::Window {
   private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WORD id, WORD code);
+    void KeepOnScreen(int screenWidth, int screenHeight);
     void ShowCheck();
     void ShowTime();
     ListingWaits Waits() const;

@@ -18,6 +18,7 @@
 #include "tests/support/clipboard.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/real_input.h"
+#include "tests/support/stacking.h"
 #include "tests/support/standin_emulator.h"
 #include "tests/support/wait.h"
 
@@ -353,7 +354,7 @@ KanaListing KanaLines(int lines) {
 // The bar's buttons act during a listing as between two lines: full screen
 // comes and the listing goes on, key-exact.
 TEST_F(QuillpostListing, FullScreenClickedDuringAListingLetsItGoOn) {
-    KanaListing listing = KanaLines(12);
+    KanaListing listing = KanaLines(20);
     HWND window = PasteListing(listing.text);
     ASSERT_NE(window, nullptr) << ReadInputFocus();
     PutAside(window);
@@ -365,8 +366,12 @@ TEST_F(QuillpostListing, FullScreenClickedDuringAListingLetsItGoOn) {
                e.Number("y") == kStandinFullScreenCorner.y;
     }));
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
-    EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_TRUE(Typing(window)) << "the listing ended before full screen came";
+    // The window came onto the 640 x 480 screen, over the backdrop: 中止
+    // is in reach.
+    HWND stop = Item(window, kListingCancelButtonId);
+    EXPECT_TRUE(WaitUntil([&] { return static_cast<bool>(HitsAt(CenterOf(stop), stop)); }))
+        << ReadInputFocus();
     ExpectKeysArrive(rig.host, listing.keys);
     EXPECT_TRUE(WindowGone());
     ExpectKeySequence(listing.keys, rig.host.KeysWhenQuiet());

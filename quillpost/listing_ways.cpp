@@ -82,13 +82,12 @@ void TyperBar::OpenListing(std::u16string text) {
         return;
     }
     listing_.reset();
-    std::size_t index = targetIndex_;
     ListingBar bar{
         hwnd(),
         font_.handle(),
-        static_cast<TargetKind>(index),
+        static_cast<TargetKind>(targetIndex_),
         waitMs_,
-        [this, index] { return index == targetIndex_ && EnsureTarget() ? targetHandle_ : nullptr; },
+        [this] { return EnsureTarget() ? targetHandle_ : nullptr; },
         [this](const MSG& message) { return HandleTabKey(message); },
         [this](std::int32_t waitMs) {
             waitMs_ = waitMs;

@@ -5,9 +5,11 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
+#include "core/geometry/rect.h"
 #include "core/pacing/pacer.h"
 #include "core/quillpost/listing_source.h"
 #include "win/clock.h"
@@ -127,6 +129,13 @@ ListingWindow::~ListingWindow() {
     }
 }
 
+void ListingWindow::FollowTarget(TargetKind target) {
+    if (!typing_ && target != bar_.target) {
+        bar_.target = target;
+        ShowCheck();
+    }
+}
+
 void ListingWindow::ShowCheck() {
     check_ = CheckListing(text_, bar_.target, savedScroll_);
     SetDlgItemTextW(
@@ -144,6 +153,7 @@ void ListingWindow::ShowCheck() {
     }
     SetDlgItemTextW(hwnd(), kListingUntypeableLabelId, untypeable.c_str());
     HWND list = GetDlgItem(hwnd(), kListingUntypeableListId);
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
     for (const Untypeable& entry : check_.listed) {
         std::wstring row =
             Number(entry.line) + L" 行 " + Number(entry.column) + L" 文字目: " + CharText(entry.ch);
@@ -177,8 +187,24 @@ LRESULT ListingWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         StopAndClose();
         return 0;
+    case WM_DISPLAYCHANGE:
+        KeepOnScreen(LOWORD(lParam), HIWORD(lParam));
+        return 0;
     }
     return Window::OnMessage(message, wParam, lParam);
+}
+
+// After the display changed size (full-screen mode's 640 x 480): wholly on
+// the screen again, so that its buttons stay in reach.
+void ListingWindow::KeepOnScreen(int screenWidth, int screenHeight) {
+    RECT rect{};
+    GetWindowRect(hwnd(), &rect);
+    geometry::Rect place = geometry::KeepInside({rect.left, rect.top, rect.right, rect.bottom},
+                                                {0, 0, screenWidth, screenHeight});
+    if (place.left != rect.left || place.top != rect.top) {
+        SetWindowPos(hwnd(), nullptr, place.left, place.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void ListingWindow::OnCommand(WORD id, WORD code) {
@@ -294,6 +320,11 @@ void ListingWindow::TypeListing(HWND target) {
         PerformStep(step, target);
         auto waitMs = static_cast<int>(step.WaitMs(waits));
         std::int64_t waitEnd = pacer.WaitEnd(win::NowMicroseconds(), waitMs);
+        // A keyboard-state change with no wait of its own comes within this
+        // wait, as long before its end as it took last time.
+        if (waitMs > 0 && typer_->NextIsInstantScroll()) {
+            waitEnd -= std::min<std::int64_t>(scrollUs_, waitMs * 500);
+        }
         // Within the wait, whose end is already set, so that the progress's
         // painting delays no key; never between two keys with no wait.
         if (waitMs > 0) {
@@ -328,6 +359,7 @@ void ListingWindow::PerformStep(const TypingStep& step, HWND target) {
 // Through the keyboard state our thread shares with the target's while
 // attached; the modifiers the user may hold are not passed on.
 void ListingWindow::SetScroll(HWND target, std::uint8_t value) {
+    std::int64_t start = win::NowMicroseconds();
     Win32TypingPort port(target, hwnd(), GetDlgItem(hwnd(), kListingStartButtonId), heldInput_);
     port.AttachToTarget(true);
     KeyboardState state = port.GetKeyboardState();
@@ -338,6 +370,7 @@ void ListingWindow::SetScroll(HWND target, std::uint8_t value) {
     state[VK_SCROLL] = value;
     port.SetKeyboardState(state);
     port.AttachToTarget(false);
+    scrollUs_ = win::NowMicroseconds() - start;
     HandleHeldInput();
 }
 

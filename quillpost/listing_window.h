@@ -45,7 +45,7 @@ inline constexpr std::int64_t kMaxListingBytes = 64ll << 20; // read whole into 
 struct ListingBar {
     HWND bar;
     HFONT font;
-    TargetKind target;
+    TargetKind target; // the bar's, as FollowTarget last said
     std::int32_t waitMs;
     std::function<HWND()> findTarget;                  // the target's window, or null
     std::function<bool(const MSG&)> handleBarKey;      // the bar's own key handling
@@ -59,6 +59,9 @@ class ListingWindow : public win::Window {
     ~ListingWindow() override;
 
     bool Typing() const { return typing_; }
+    // The bar's target changed: before typing the window shows the check for
+    // the new one and types into it; a listing being typed keeps its own.
+    void FollowTarget(TargetKind target);
     // Stops a listing being typed (every key up, the kana mode back) and
     // closes the window; at once when nothing is typed.
     void StopAndClose();
@@ -68,6 +71,7 @@ class ListingWindow : public win::Window {
   private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WORD id, WORD code);
+    void KeepOnScreen(int screenWidth, int screenHeight);
     void ShowCheck();
     void ShowTime();
     ListingWaits Waits() const;
@@ -93,6 +97,7 @@ class ListingWindow : public win::Window {
     bool quitSeen_ = false;
     bool closing_ = false;
     std::int64_t lastProgressUs_ = 0;
+    std::int64_t scrollUs_ = 0; // what the last SetScroll took, attached and back
     HeldInput heldInput_;
 };
 

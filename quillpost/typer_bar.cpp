@@ -248,6 +248,9 @@ void TyperBar::TargetChanged() {
         return;
     }
     targetIndex_ = static_cast<std::size_t>(selected);
+    if (listing_) {
+        listing_->FollowTarget(static_cast<TargetKind>(targetIndex_));
+    }
     EnableWindow(speedButton_, kTargets[targetIndex_].speedButton);
     EnableWindow(screenButton_, kTargets[targetIndex_].screenButton);
     FindTarget(targetIndex_);

@@ -81,6 +81,16 @@ TypingStep ListingTyper::Next() {
     return step;
 }
 
+bool ListingTyper::NextIsInstantScroll() {
+    if (target_ != TargetKind::P8W) {
+        return false;
+    }
+    while (pending_.empty() && PlanNext()) {
+    }
+    return !pending_.empty() && pending_.front().kind == StepKind::Scroll &&
+           pending_.front().keyWaits == 0;
+}
+
 // Plans the next key (with the Shift and kana switches it needs), the
 // Return of a line, or the way back to the kana mode of before; false when
 // nothing is left to plan for now.

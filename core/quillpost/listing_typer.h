@@ -83,6 +83,13 @@ class ListingTyper {
                  const ScanCodes& scanCodes);
 
     TypingStep Next();
+    // Whether the step Next gives is a change of the keyboard state with no
+    // wait after it (P8W's kana switch, right before its Scroll Lock key),
+    // planned ahead for this: the wait before it may end early by what the
+    // change takes, so that the key after it keeps its time. Only P8W has
+    // such a step, so only into P8W is the next key planned ahead: a pause
+    // or stop asked meanwhile comes after it.
+    bool NextIsInstantScroll();
 
     // Take effect at the next boundary between two keys.
     void Pause() { pauseAsked_ = true; }

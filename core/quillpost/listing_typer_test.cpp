@@ -205,6 +205,28 @@ TEST(ListingTyper, KanaModeOnBeforeTheListingIsUsedAndPutBack) {
     ExpectCalls(p8w, Type(u"ｶa", TargetKind::P8W, 0x01));
 }
 
+// Asked before every step: true exactly before P8W's switches, each a
+// keyboard-state change right before its Scroll Lock key; the asking
+// changes no step.
+TEST(ListingTyper, TellsAheadOfP8wsInstantKanaSwitchesAlone) {
+    for (TargetKind target : kTargets) {
+        ListingTyper typer(u"aｶ\nｶa", target, 0, kScan);
+        Rows rows;
+        std::size_t told = 0;
+        TypingStep step;
+        do {
+            bool instant = typer.NextIsInstantScroll();
+            step = typer.Next();
+            EXPECT_EQ(instant, target == TargetKind::P8W && step.kind == StepKind::Scroll)
+                << RowOf(step);
+            told += instant ? 1 : 0;
+            rows.push_back(RowOf(step));
+        } while (step.kind != StepKind::Done);
+        EXPECT_EQ(rows, Type(u"aｶ\nｶa", target));
+        EXPECT_EQ(told, target == TargetKind::P8W ? 2u : 0u);
+    }
+}
+
 TEST(ListingTyper, EveryLineEndIsOneReturnAndEmptyLinesAreAReturnAlone) {
     Rows expected = Concat({Letter('A'), kReturn, kReturn, Letter('B'), kReturn, kReturn,
                             Letter('C'), kReturn, kDone});

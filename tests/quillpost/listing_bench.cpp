@@ -15,6 +15,7 @@
 #include "tests/quillpost/quillpost_driver.h"
 #include "tests/support/built_files.h"
 #include "tests/support/child_process.h"
+#include "tests/support/clipboard.h"
 #include "tests/support/standin_emulator.h"
 #include "tests/support/wait.h"
 
@@ -59,15 +60,7 @@ std::vector<PlannedKey> Plan(const std::u16string& text, TargetKind target) {
 }
 
 void PasteAndStart(q17::test::QuillpostDriver& quillpost, const std::u16string& text) {
-    if (OpenClipboard(nullptr)) {
-        EmptyClipboard();
-        HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-        auto* chars = static_cast<char16_t*>(GlobalLock(data));
-        std::copy(text.c_str(), text.c_str() + text.size() + 1, chars);
-        GlobalUnlock(data);
-        SetClipboardData(CF_UNICODETEXT, data);
-        CloseClipboard();
-    }
+    q17::test::SetClipboardText(std::wstring(text.begin(), text.end()));
     SendMessageW(quillpost.TextEdit(), WM_PASTE, 0, 0);
     HWND window = FindWindowW(kListingClass, nullptr);
     SetDlgItemTextW(window, kListingReturnWaitEditId, std::to_wstring(kWaits.returnMs).c_str());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "quillpost/control_ids.h"
@@ -14,8 +15,10 @@
 #include "tests/quillpost/quillpost_driver.h"
 #include "tests/support/built_files.h"
 #include "tests/support/child_process.h"
+#include "tests/support/clipboard.h"
 #include "tests/support/key_sequence.h"
 #include "tests/support/real_input.h"
+#include "tests/support/stacking.h"
 #include "tests/support/standin_emulator.h"
 #include "tests/support/wait.h"
 
@@ -27,17 +30,6 @@ using namespace quillpost;
 // The rows of a main-block key with its JIS scan code.
 std::vector<KeyRow> JisStroke(UINT vk, uint32_t scan) {
     return {{WM_KEYDOWN, vk, scan << 16 | 0x00000001u}, {WM_KEYUP, vk, scan << 16 | 0xC0000001u}};
-}
-
-void PutOnClipboard(const std::wstring& text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    auto* chars = static_cast<wchar_t*>(GlobalLock(data));
-    std::copy(text.c_str(), text.c_str() + text.size() + 1, chars);
-    GlobalUnlock(data);
-    SetClipboardData(CF_UNICODETEXT, data);
-    CloseClipboard();
 }
 
 // A key the user holds down, or lets go, as real input.
@@ -98,7 +90,7 @@ class QuillpostListing : public ::testing::Test {
     // Pastes text into the text field with Ctrl+V and returns the listing
     // window, once it shows.
     HWND PasteListing(const std::wstring& text) {
-        PutOnClipboard(text);
+        EXPECT_TRUE(SetClipboardText(text));
         PressKeys({VK_CONTROL, 'V'});
         HWND window = nullptr;
         WaitUntil(
@@ -112,6 +104,9 @@ class QuillpostListing : public ::testing::Test {
 
     HWND Item(HWND window, int id) { return GetDlgItem(window, id); }
 
+    // Whether the window is typing (its cancel button reads 中止).
+    bool Typing(HWND window) { return TextOf(Item(window, kListingCancelButtonId)) == L"中止"; }
+
     bool WindowGone() {
         return WaitUntil(
             [] {
@@ -121,7 +116,14 @@ class QuillpostListing : public ::testing::Test {
             kLongWaitMs);
     }
 
-    QuillpostRig rig{L"Q17", {L"--noactivate"}};
+    // Out of the way of the bar's buttons, as the user would put it.
+    void PutAside(HWND window) {
+        SetWindowPos(window, nullptr, 660, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    // The stand-in also takes command 0xFFFF as its settings command: the
+    // speed button's menu read fails across processes under Wine.
+    QuillpostRig rig{L"Q17", {L"--noactivate", L"--command-ffff"}};
 };
 
 TEST_F(QuillpostListing, AMultiLinePasteOpensTheWindowAndTypesItKeyExact) {
@@ -295,6 +297,126 @@ TEST_F(QuillpostListing, TheEmulatorHangingStopsItWithAMessageNamingTheLine) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WindowGone());
     EXPECT_EQ(rig.host.KeysWhenQuiet().size(), keys.size());
+}
+
+// The main-block keys of rows, in order: the letters and Returns of a
+// listing whatever the target adds around them for its kana mode.
+std::vector<KeyMessage> MainKeys(const std::vector<KeyMessage>& keys) {
+    std::vector<KeyMessage> main;
+    std::copy_if(keys.begin(), keys.end(), std::back_inserter(main), [](const KeyMessage& key) {
+        return (key.wParam >= 'A' && key.wParam <= 'Z') || key.wParam == VK_RETURN;
+    });
+    return main;
+}
+
+// The user picks another target on the bar while the listing window is
+// open: the window shows it, and 入力開始 types there.
+TEST_F(QuillpostListing, TheWindowFollowsTheTargetPickedOnTheBar) {
+    StandinEmulator np2(L"NP2", {L"--noactivate"});
+    ASSERT_TRUE(np2.ready());
+    HWND window = PasteListing(L"ab\ncd");
+    ASSERT_NE(window, nullptr) << ReadInputFocus();
+    EXPECT_EQ(TextOf(Item(window, kListingTargetId)), L"送り先: Q17");
+    PutAside(window);
+    HWND targetBox = rig.quillpost.Control(kTargetBoxId);
+    ASSERT_TRUE(Click(targetBox)); // drops its list down, under the box
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(targetBox, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+    RECT box{};
+    GetWindowRect(targetBox, &box);
+    auto itemHeight = static_cast<LONG>(SendMessageW(targetBox, CB_GETITEMHEIGHT, 0, 0));
+    ClickAt({(box.left + box.right) / 2, box.bottom + 1 + itemHeight * 2 + itemHeight / 2});
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(Item(window, kListingTargetId)) == L"送り先: NP2"; }))
+        << TextOf(Item(window, kListingTargetId));
+    ASSERT_TRUE(Click(Item(window, kListingStartButtonId)));
+    std::vector<KeyRow> expected =
+        Concat({Letters("AB"), StrokeRows(VK_RETURN), Letters("CD"), StrokeRows(VK_RETURN)});
+    EXPECT_TRUE(WindowGone());
+    ExpectKeySequence(expected, MainKeys(np2.KeysWhenQuiet()));
+    EXPECT_TRUE(rig.host.Keys().empty());
+}
+
+// A listing of kana alone: the kana mode is on from its first key to its end.
+struct KanaListing {
+    std::wstring text;
+    std::vector<KeyRow> keys;
+};
+
+KanaListing KanaLines(int lines) {
+    KanaListing listing;
+    for (int i = 0; i < lines; ++i) {
+        listing.text += L"ｶｶ\n";
+        listing.keys = Concat(
+            {listing.keys, JisStroke('T', 0x14), JisStroke('T', 0x14), StrokeRows(VK_RETURN)});
+    }
+    return listing;
+}
+
+// The bar's buttons act during a listing as between two lines: full screen
+// comes and the listing goes on, key-exact.
+TEST_F(QuillpostListing, FullScreenClickedDuringAListingLetsItGoOn) {
+    KanaListing listing = KanaLines(20);
+    HWND window = PasteListing(listing.text);
+    ASSERT_NE(window, nullptr) << ReadInputFocus();
+    PutAside(window);
+    ASSERT_TRUE(Click(Item(window, kListingStartButtonId)));
+    rig.host.WaitForKeys(8);
+    ASSERT_TRUE(Click(rig.quillpost.Control(kScreenButtonId)));
+    EXPECT_TRUE(rig.host.WaitForEvent("MOVE", [](const LogEvent& e) {
+        return e.Number("x") == kStandinFullScreenCorner.x &&
+               e.Number("y") == kStandinFullScreenCorner.y;
+    }));
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
+    EXPECT_TRUE(Typing(window)) << "the listing ended before full screen came";
+    // The window came onto the 640 x 480 screen, over the backdrop: 中止
+    // is in reach.
+    HWND stop = Item(window, kListingCancelButtonId);
+    EXPECT_TRUE(WaitUntil([&] { return static_cast<bool>(HitsAt(CenterOf(stop), stop)); }))
+        << ReadInputFocus();
+    ExpectKeysArrive(rig.host, listing.keys);
+    EXPECT_TRUE(WindowGone());
+    ExpectKeySequence(listing.keys, rig.host.KeysWhenQuiet());
+    EXPECT_TRUE(WaitUntil([&] { return ScrollLockNow(rig.host) == 0; }));
+    EXPECT_EQ(TextOf(rig.quillpost.Control(kScreenButtonId)), L"ウィンドウ");
+}
+
+TEST_F(QuillpostListing, FullSpeedClickedDuringAListingSwitchesItAndTheListingGoesOn) {
+    KanaListing listing = KanaLines(12);
+    HWND window = PasteListing(listing.text);
+    ASSERT_NE(window, nullptr) << ReadInputFocus();
+    PutAside(window);
+    ASSERT_TRUE(Click(Item(window, kListingStartButtonId)));
+    rig.host.WaitForKeys(8);
+    ASSERT_TRUE(Click(rig.quillpost.Control(kSpeedButtonId)));
+    std::optional<LogEvent> noWait = rig.host.WaitForEvent("NOWAIT");
+    ASSERT_TRUE(noWait.has_value());
+    EXPECT_EQ(noWait->ValueNumber(), 1);
+    EXPECT_TRUE(
+        WaitUntil([&] { return TextOf(rig.quillpost.Control(kSpeedButtonId)) == L"等速"; }));
+    EXPECT_TRUE(Typing(window)) << "the listing ended before the speed switched";
+    ExpectKeysArrive(rig.host, listing.keys);
+    EXPECT_TRUE(WindowGone());
+    ExpectKeySequence(listing.keys, rig.host.KeysWhenQuiet());
+    EXPECT_TRUE(WaitUntil([&] { return ScrollLockNow(rig.host) == 0; }));
+}
+
+// 終了 stops the listing first (every key up, the kana mode back as it was
+// before it), then the program ends.
+TEST_F(QuillpostListing, QuitClickedDuringAListingStopsItThenEndsTheProgram) {
+    KanaListing listing = KanaLines(40);
+    HWND window = PasteListing(listing.text);
+    ASSERT_NE(window, nullptr) << ReadInputFocus();
+    PutAside(window);
+    ASSERT_TRUE(Click(Item(window, kListingStartButtonId)));
+    rig.host.WaitForKeys(8);
+    ASSERT_EQ(ScrollLockNow(rig.host), 1);
+    ASSERT_TRUE(Click(rig.quillpost.Control(kQuitButtonId)));
+    EXPECT_EQ(rig.quillpost.process().WaitForExit(), std::optional<DWORD>(0));
+    std::vector<KeyMessage> keys = rig.host.KeysWhenQuiet();
+    ASSERT_LT(keys.size(), listing.keys.size());
+    ExpectKeySequence(std::vector<KeyRow>(listing.keys.begin(), listing.keys.begin() + keys.size()),
+                      keys);
+    ExpectNoKeyDown(keys);
+    EXPECT_TRUE(WaitUntil([&] { return ScrollLockNow(rig.host) == 0; }));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "quillpost/control_ids.h"
 #include "quillpost/listing_window.h"
 #include "tests/quillpost/quillpost_driver.h"
+#include "tests/support/clipboard.h"
 #include "tests/support/wait.h"
 
 namespace {
@@ -34,16 +35,9 @@ bool PasteListing(const q17::test::QuillpostBar& quillpost, std::wstring text) {
     for (std::size_t at = text.find(L"\\n"); at != std::wstring::npos; at = text.find(L"\\n")) {
         text.replace(at, 2, L"\r\n");
     }
-    if (!OpenClipboard(nullptr)) {
+    if (!q17::test::SetClipboardText(text)) {
         return false;
     }
-    EmptyClipboard();
-    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    auto* chars = static_cast<wchar_t*>(GlobalLock(data));
-    std::copy(text.c_str(), text.c_str() + text.size() + 1, chars);
-    GlobalUnlock(data);
-    SetClipboardData(CF_UNICODETEXT, data);
-    CloseClipboard();
     quillpost.Send(quillpost.TextEdit(), WM_PASTE);
     return q17::test::WaitUntil([] {
         HWND window = FindWindowW(q17::quillpost::kListingClass, nullptr);

@@ -121,6 +121,22 @@ class QuillpostListing : public ::testing::Test {
         SetWindowPos(window, nullptr, 660, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
+    // Pastes text, puts its listing window aside, starts it with a click and
+    // returns the window once its first keys reached the emulator; null when
+    // a step failed.
+    HWND StartListingAside(const std::wstring& text) {
+        HWND window = PasteListing(text);
+        if (window == nullptr) {
+            return nullptr;
+        }
+        PutAside(window);
+        if (!Click(Item(window, kListingStartButtonId))) {
+            return nullptr;
+        }
+        rig.host.WaitForKeys(8);
+        return window;
+    }
+
     // The stand-in also takes command 0xFFFF as its settings command: the
     // speed button's menu read fails across processes under Wine.
     QuillpostRig rig{L"Q17", {L"--noactivate", L"--command-ffff"}};
@@ -355,11 +371,8 @@ KanaListing KanaLines(int lines) {
 // comes and the listing goes on, key-exact.
 TEST_F(QuillpostListing, FullScreenClickedDuringAListingLetsItGoOn) {
     KanaListing listing = KanaLines(20);
-    HWND window = PasteListing(listing.text);
+    HWND window = StartListingAside(listing.text);
     ASSERT_NE(window, nullptr) << ReadInputFocus();
-    PutAside(window);
-    ASSERT_TRUE(Click(Item(window, kListingStartButtonId)));
-    rig.host.WaitForKeys(8);
     ASSERT_TRUE(Click(rig.quillpost.Control(kScreenButtonId)));
     EXPECT_TRUE(rig.host.WaitForEvent("MOVE", [](const LogEvent& e) {
         return e.Number("x") == kStandinFullScreenCorner.x &&
@@ -381,11 +394,8 @@ TEST_F(QuillpostListing, FullScreenClickedDuringAListingLetsItGoOn) {
 
 TEST_F(QuillpostListing, FullSpeedClickedDuringAListingSwitchesItAndTheListingGoesOn) {
     KanaListing listing = KanaLines(12);
-    HWND window = PasteListing(listing.text);
+    HWND window = StartListingAside(listing.text);
     ASSERT_NE(window, nullptr) << ReadInputFocus();
-    PutAside(window);
-    ASSERT_TRUE(Click(Item(window, kListingStartButtonId)));
-    rig.host.WaitForKeys(8);
     ASSERT_TRUE(Click(rig.quillpost.Control(kSpeedButtonId)));
     std::optional<LogEvent> noWait = rig.host.WaitForEvent("NOWAIT");
     ASSERT_TRUE(noWait.has_value());
@@ -403,11 +413,8 @@ TEST_F(QuillpostListing, FullSpeedClickedDuringAListingSwitchesItAndTheListingGo
 // before it), then the program ends.
 TEST_F(QuillpostListing, QuitClickedDuringAListingStopsItThenEndsTheProgram) {
     KanaListing listing = KanaLines(40);
-    HWND window = PasteListing(listing.text);
+    HWND window = StartListingAside(listing.text);
     ASSERT_NE(window, nullptr) << ReadInputFocus();
-    PutAside(window);
-    ASSERT_TRUE(Click(Item(window, kListingStartButtonId)));
-    rig.host.WaitForKeys(8);
     ASSERT_EQ(ScrollLockNow(rig.host), 1);
     ASSERT_TRUE(Click(rig.quillpost.Control(kQuitButtonId)));
     EXPECT_EQ(rig.quillpost.process().WaitForExit(), std::optional<DWORD>(0));

@@ -3,7 +3,10 @@
 // target box, "wait MS" sets the wait, "type TEXT" types a line, "listing
 // TEXT" pastes a listing (each two-character "\n" a line break) into the text field, which
 // opens the listing window, "start" types it and waits until it is done,
-// "quit" presses the quit button. Commands run in order; prints what it did.
+// "quit" presses the quit button; for the drop test, "point ID" prints the
+// screen point at the centre of the bar's control ID as "X Y", and "dropped
+// MS" waits up to MS for the listing window, prints its counts and closes
+// it. Commands run in order; prints what it did.
 #include <windows.h>
 
 #include <cstdio>
@@ -54,6 +57,36 @@ bool TypeListing() {
     return q17::test::WaitUntil([window] { return !IsWindowVisible(window); }, 120000);
 }
 
+// The centre of the bar's control, in screen coordinates.
+void PrintCentre(const q17::test::QuillpostBar& quillpost, int id) {
+    RECT rect{};
+    GetWindowRect(quillpost.Control(id), &rect);
+    std::printf("%ld %ld\n", (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+// The listing window's line and character counts, once it shows; then it
+// is closed with キャンセル, as the user would.
+bool PrintDroppedListing(DWORD timeoutMs) {
+    HWND window = nullptr;
+    if (!q17::test::WaitUntil(
+            [&] {
+                window = FindWindowW(q17::quillpost::kListingClass, nullptr);
+                return window != nullptr && IsWindowVisible(window);
+            },
+            timeoutMs)) {
+        return false;
+    }
+    wchar_t counts[128] = {};
+    GetDlgItemTextW(window, q17::quillpost::kListingCountsId, counts, 128);
+    char utf8[512] = {};
+    WideCharToMultiByte(CP_UTF8, 0, counts, -1, utf8, sizeof utf8, nullptr, nullptr);
+    std::printf("%s\n", utf8); // as UTF-8, whatever the console's code page
+    int id = q17::quillpost::kListingCancelButtonId;
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+    return q17::test::WaitUntil([window] { return !IsWindowVisible(window); });
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -88,6 +121,14 @@ int wmain(int argc, wchar_t** argv) {
         } else if (command == L"start") {
             if (!TypeListing()) {
                 std::printf("listing not done\n");
+                return 1;
+            }
+        } else if (command == L"point") {
+            PrintCentre(quillpost, _wtoi(value.c_str()));
+            continue;
+        } else if (command == L"dropped") {
+            if (!PrintDroppedListing(static_cast<DWORD>(_wtoi(value.c_str())))) {
+                std::printf("no listing window\n");
                 return 1;
             }
         } else if (command == L"quit") {

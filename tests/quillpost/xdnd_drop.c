@@ -11,11 +11,13 @@
 #include <string.h>
 #include <time.h>
 
-static Display *display;
+static Display* display;
 
-static Atom AtomOf(const char *name) { return XInternAtom(display, name, False); }
+static Atom AtomOf(const char* name) {
+    return XInternAtom(display, name, False);
+}
 
-static void SendMessage(Window to, const char *type, long l0, long l1, long l2, long l3, long l4) {
+static void SendMessage(Window to, const char* type, long l0, long l1, long l2, long l3, long l4) {
     XEvent event;
     memset(&event, 0, sizeof event);
     event.xclient.type = ClientMessage;
@@ -40,7 +42,7 @@ static Window DropTargetAt(int x, int y) {
         Atom type;
         int format;
         unsigned long count, after;
-        unsigned char *data = NULL;
+        unsigned char* data = NULL;
         if (XGetWindowProperty(display, window, AtomOf("XdndAware"), 0, 1, False, AnyPropertyType,
                                &type, &format, &count, &after, &data) == Success &&
             type != None) {
@@ -59,10 +61,10 @@ static Window DropTargetAt(int x, int y) {
 }
 
 /* The dragged data, to the target that asks for it. */
-static void AnswerRequest(const XSelectionRequestEvent *request, const char *uri) {
+static void AnswerRequest(const XSelectionRequestEvent* request, const char* uri) {
     XEvent answer;
     XChangeProperty(display, request->requestor, request->property, request->target, 8,
-                    PropModeReplace, (const unsigned char *)uri, (int)strlen(uri));
+                    PropModeReplace, (const unsigned char*)uri, (int)strlen(uri));
     memset(&answer, 0, sizeof answer);
     answer.xselection.type = SelectionNotify;
     answer.xselection.requestor = request->requestor;
@@ -74,12 +76,12 @@ static void AnswerRequest(const XSelectionRequestEvent *request, const char *uri
     XFlush(display);
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (argc != 4) {
         return 2;
     }
     const int x = atoi(argv[1]), y = atoi(argv[2]);
-    const char *uri = argv[3];
+    const char* uri = argv[3];
     display = XOpenDisplay(NULL);
     if (display == NULL) {
         return 3;

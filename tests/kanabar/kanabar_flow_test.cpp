@@ -151,17 +151,6 @@ struct DuringSend {
     std::vector<KeyRow> sends; // what reaches the host after the text
 };
 
-std::vector<KeyRow> Press(uint32_t code) {
-    return {{WM_KEYDOWN, code, 1}, {WM_KEYUP, code, 1}};
-}
-
-std::vector<KeyRow> ShiftPress(uint32_t code) {
-    return {{WM_KEYDOWN, VK_SHIFT, 1},
-            {WM_KEYDOWN, code, 1},
-            {WM_KEYUP, code, 1},
-            {WM_KEYUP, VK_SHIFT, 1}};
-}
-
 void PressReturn() {
     PressKey(VK_RETURN);
 }

@@ -16,17 +16,6 @@ namespace {
 
 using namespace q17::kanabar;
 
-std::vector<KeyRow> Press(uint32_t code) {
-    return {{WM_KEYDOWN, code, 1}, {WM_KEYUP, code, 1}};
-}
-
-std::vector<KeyRow> ShiftPress(uint32_t code) {
-    return {{WM_KEYDOWN, VK_SHIFT, 1},
-            {WM_KEYDOWN, code, 1},
-            {WM_KEYUP, code, 1},
-            {WM_KEYUP, VK_SHIFT, 1}};
-}
-
 class KanabarKeys : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -163,10 +163,15 @@ int KanabarUnderTest::OpenMessageBoxes() const {
     return static_cast<int>(ThreadWindows(thread_, L"#32770").size());
 }
 
-RECT WindowRectOf(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
+std::vector<KeyRow> Press(std::uint32_t code) {
+    return {{WM_KEYDOWN, code, 1}, {WM_KEYUP, code, 1}};
+}
+
+std::vector<KeyRow> ShiftPress(std::uint32_t code) {
+    return {{WM_KEYDOWN, VK_SHIFT, 1},
+            {WM_KEYDOWN, code, 1},
+            {WM_KEYUP, code, 1},
+            {WM_KEYUP, VK_SHIFT, 1}};
 }
 
 ::testing::AssertionResult WindowAt(HWND window, int left, int top, int width, int height) {

@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/key_sequence.h"
+#include "tests/support/stacking.h"
 #include "tests/support/standin_emulator.h"
 
 namespace q17::test {
@@ -72,7 +75,11 @@ class KanabarUnderTest {
     DWORD thread_ = 0;
 };
 
-RECT WindowRectOf(HWND window);
+// The rows a key Kanabar posts to the host gives: down and up, alone or
+// inside Shift.
+std::vector<KeyRow> Press(std::uint32_t code);
+std::vector<KeyRow> ShiftPress(std::uint32_t code);
+
 // Whether window lies at (left, top) with that size, once a move asked for
 // without waiting has been made (waited for up to 5 s).
 ::testing::AssertionResult WindowAt(HWND window, int left, int top, int width, int height);

@@ -33,8 +33,7 @@ std::string Describe(const LogEvent& move) {
 }
 
 SIZE SizeOf(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
+    const RECT rect = WindowRectOf(window);
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 

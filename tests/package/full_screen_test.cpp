@@ -15,12 +15,6 @@
 namespace q17::test {
 namespace {
 
-RECT WindowRectOf(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
 class ProgramFullScreen : public ::testing::TestWithParam<Program> {};
 
 TEST_P(ProgramFullScreen, EmulatorAndBarLieAboveTheBackdropOnEveryEntry) {

@@ -34,6 +34,12 @@ std::string DescribeOrder(const std::vector<HWND>& order) {
 
 } // namespace
 
+RECT WindowRectOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
 std::vector<HWND> VisibleWindowsFromTop() {
     std::vector<HWND> order;
     EnumWindows(CollectVisible, reinterpret_cast<LPARAM>(&order));

@@ -16,6 +16,9 @@
 
 namespace q17::test {
 
+// A window's rectangle on the screen.
+RECT WindowRectOf(HWND window);
+
 // The visible top-level windows of the desktop, topmost first.
 std::vector<HWND> VisibleWindowsFromTop();
 

@@ -23,6 +23,7 @@
 #include "rapidkey/main_form.h"
 #include "rapidkey/platform.h"
 #include "tests/support/run_dpi.h"
+#include "tests/support/stacking.h"
 #include "tests/support/standin_emulator.h"
 #include "tests/support/wait.h"
 #include "win/controls.h"
@@ -250,16 +251,10 @@ RECT GrownToText(HWND control, RECT scaled, const RECT& place) {
     return scaled;
 }
 
-RECT RectOf(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
 // Under the host, at its left edge.
 std::function<POINT(UINT)> UnderHost(HWND host) {
     return [host](UINT) {
-        RECT rect = RectOf(host);
+        RECT rect = WindowRectOf(host);
         return POINT{rect.left, rect.bottom};
     };
 }
@@ -345,7 +340,7 @@ Shown OpenRapidkeyCapture(HWND) {
     shown.size = [](UINT dpi) { return SIZE{Scale(105, dpi), Scale(185, dpi)}; };
     HWND bar = rapidkey->bar.hwnd();
     shown.place = [bar](UINT dpi) {
-        RECT rect = RectOf(bar);
+        RECT rect = WindowRectOf(bar);
         return POINT{rect.left + Scale(160, dpi), std::max<LONG>(rect.top - Scale(200, dpi), 0)};
     };
     shown.owners = {rapidkey};
@@ -361,7 +356,7 @@ Shown OpenRapidkeyList(HWND) {
     shown.size = [](UINT dpi) { return SIZE{Scale(201, dpi), Scale(185, dpi)}; };
     HWND dialog = rapidkey->dialog->hwnd();
     shown.place = [dialog](UINT dpi) {
-        RECT rect = RectOf(dialog);
+        RECT rect = WindowRectOf(dialog);
         return POINT{rect.right - Scale(1, dpi), rect.top};
     };
     shown.owners = {rapidkey};
@@ -463,7 +458,7 @@ TEST_P(DpiLayout, TheWindowHasItsScaledSizeAndPlace) {
     EXPECT_EQ(size.cx, expected.cx);
     EXPECT_EQ(size.cy, expected.cy);
     const POINT place = shown.place(dpi);
-    const RECT rect = RectOf(shown.window);
+    const RECT rect = WindowRectOf(shown.window);
     EXPECT_EQ(rect.left, place.x);
     EXPECT_EQ(rect.top, place.y);
 }
@@ -476,7 +471,7 @@ TEST_P(DpiLayout, WmDpiChangedLaysTheWindowOutForTheNewDpiAndBack) {
     // by half of 96 only, so that the bars still fit the run's screen (a
     // wider one is laid out to fit it: see the full-screen test at DPIs).
     const UINT other = dpi + 48;
-    const RECT before = RectOf(shown.window);
+    const RECT before = WindowRectOf(shown.window);
     SIZE size{MulDiv(before.right - before.left, static_cast<int>(other), static_cast<int>(dpi)),
               MulDiv(before.bottom - before.top, static_cast<int>(other), static_cast<int>(dpi))};
     if (SendMessageW(shown.window, win::kWmGetDpiScaledSize, other,
@@ -496,7 +491,7 @@ TEST_P(DpiLayout, WmDpiChangedLaysTheWindowOutForTheNewDpiAndBack) {
                  reinterpret_cast<LPARAM>(&suggested));
     DrainMessages();
     ExpectLaidOutFor(other);
-    const RECT moved = RectOf(shown.window);
+    const RECT moved = WindowRectOf(shown.window);
     EXPECT_EQ(moved.left, suggested.left);
     EXPECT_EQ(moved.top, suggested.top);
     EXPECT_EQ(moved.right, suggested.right);
@@ -507,7 +502,7 @@ TEST_P(DpiLayout, WmDpiChangedLaysTheWindowOutForTheNewDpiAndBack) {
                  reinterpret_cast<LPARAM>(&back));
     DrainMessages();
     ExpectLaidOutFor(dpi);
-    const RECT again = RectOf(shown.window);
+    const RECT again = WindowRectOf(shown.window);
     EXPECT_EQ(again.left, before.left);
     EXPECT_EQ(again.top, before.top);
     EXPECT_EQ(again.right, before.right);

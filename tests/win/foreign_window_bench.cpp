@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "standin/emulator/standin_window.h"
+#include "tests/support/stacking.h"
 #include "tests/support/wait.h"
 #include "tests/win/stalling_window.h"
 #include "win/clock.h"
@@ -45,12 +46,6 @@ std::thread TimeBlocking(const char* label, DWORD limitMs, void (*call)(HWND), H
         std::printf("%-58s blocked for more than %lu ms\n", label, limitMs);
     }
     return helper;
-}
-
-RECT RectOf(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
 }
 
 constexpr UINT kCallBack = WM_APP + 2; // lParam: a window to send WM_NULL to first
@@ -155,12 +150,12 @@ int main() {
     TimeSend("SendMessageTimeout ABORTIFHUNG 300, hung", window, SMTO_ABORTIFHUNG, 300);
     TimeSend("SendMessageTimeout NORMAL 300, hung", window, SMTO_NORMAL, 300);
 
-    RECT before = RectOf(window);
+    RECT before = q17::test::WindowRectOf(window);
     long long start = q17::win::NowMicroseconds();
     SetWindowPos(window, nullptr, 10, 20, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
     std::printf("%-58s %8.1f ms\n", "SetWindowPos ASYNCWINDOWPOS, hung", MsSince(start));
-    RECT after = RectOf(window);
+    RECT after = q17::test::WindowRectOf(window);
     std::printf("GetWindowRect right after: (%ld, %ld), before (%ld, %ld)\n", after.left, after.top,
                 before.left, before.top);
     start = q17::win::NowMicroseconds();
@@ -183,8 +178,8 @@ int main() {
     foreground.join();
     focus.join();
     std::printf("%-58s %8.1f ms\n", "blocked calls returned after the resume", MsSince(start));
-    q17::test::WaitUntil([&] { return RectOf(window).left == 30; }, 5000);
-    after = RectOf(window);
+    q17::test::WaitUntil([&] { return q17::test::WindowRectOf(window).left == 30; }, 5000);
+    after = q17::test::WindowRectOf(window);
     std::printf("GetWindowRect after the resume: (%ld, %ld) visible %d\n", after.left, after.top,
                 IsWindowVisible(window));
     return 0;

@@ -7,17 +7,12 @@
 
 #include <functional>
 
+#include "tests/support/stacking.h"
 #include "tests/support/wait.h"
 #include "tests/win/stalling_window.h"
 
 namespace q17::test {
 namespace {
-
-RECT RectOf(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
 
 TEST(Answers, TrueWhileTheThreadPumpsFalseWhileItIsStalled) {
     StallingWindow target;
@@ -92,11 +87,11 @@ TEST(NoWaitRequests, ReturnWhileTheThreadIsStalledAndTakeEffectOnceItPumps) {
     } cases[] = {
         {"move",
          [](HWND w) { win::PlaceNoWait(w, nullptr, 37, 41, 0, 0, SWP_NOSIZE | SWP_NOZORDER); },
-         [](HWND w) { return RectOf(w).left == 37 && RectOf(w).top == 41; }},
+         [](HWND w) { return WindowRectOf(w).left == 37 && WindowRectOf(w).top == 41; }},
         {"move and size into the topmost band",
          [](HWND w) { win::PlaceNoWait(w, HWND_TOPMOST, 5, 6, 250, 120, SWP_NOACTIVATE); },
          [](HWND w) {
-             RECT r = RectOf(w);
+             RECT r = WindowRectOf(w);
              return r.left == 5 && r.top == 6 && r.right == 255 && r.bottom == 126 &&
                     (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
          }},
